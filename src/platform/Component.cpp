@@ -1,0 +1,100 @@
+#include "platform/Component.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+
+namespace sp {
+
+Component::~Component() {
+    if (Engine::HasCurrent()) StopAllTasks();
+}
+
+RectTransform& Component::rect() const { return owner_->rect(); }
+Engine& Component::engine() const { return owner_->engine(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isPendingDestroy() const { return pendingDestroy_ || owner_->isPendingDestroy(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (enabled)
+        Show();
+    else
+        Hide();
+}
+
+void Component::SetUpdating(bool updating) {
+    if (updating_ == updating) return;
+    updating_ = updating;
+    if (updating) engine().AddUpdater(this);
+}
+
+TaskHandle Component::StartTask(FrameTask task) {
+    if (!isActiveAndEnabled() || isPendingDestroy()) {
+        Log::Warning("frame task not started: '" + owner_->name + "' is inactive");
+        return {};
+    }
+    auto& scheduler = engine().scheduler();
+    auto state = scheduler.Prepare(std::move(task), this);
+    if (!state) return {};
+    std::erase_if(tasks_, [](const std::weak_ptr<detail::TaskState>& w) {
+        auto s = w.lock();
+        return !s || s->finished || s->stopped;
+    });
+    tasks_.push_back(state);
+    TaskHandle handle(state);
+    scheduler.Resume(state);
+    return handle;
+}
+
+void Component::StopAllTasks() {
+    auto tasks = std::move(tasks_);
+    tasks_.clear();
+    auto& scheduler = Engine::Current().scheduler();
+    for (auto& w : tasks)
+        if (auto s = w.lock()) scheduler.Stop(*s);
+}
+
+void Component::Destroy(SceneObject* object) {
+    if (object) object->engine().Destroy(object);
+}
+
+void Component::Destroy(Component* component) {
+    if (component) component->engine().Destroy(component);
+}
+
+void Component::Create() {
+    if (created_ || isPendingDestroy()) return;
+    created_ = true;
+    try {
+        RunCreationStep();
+    } catch (const std::exception& e) {
+        Log::Error("exception while creating '" + owner_->name + "': " + e.what());
+    }
+}
+
+void Component::Show() {
+    if (!created_ || shown_ || !isActiveAndEnabled() || isPendingDestroy()) return;
+    shown_ = true;
+    if (!firstFrameDone_) engine().QueueFirstFrame(this);
+    try {
+        OnShown();
+    } catch (const std::exception& e) {
+        Log::Error("exception while showing '" + owner_->name + "': " + e.what());
+    }
+}
+
+void Component::Hide() {
+    if (!shown_) return;
+    shown_ = false;
+    StopAllTasks();
+    try {
+        OnHidden();
+    } catch (const std::exception& e) {
+        Log::Error("exception while hiding '" + owner_->name + "': " + e.what());
+    }
+}
+
+} // namespace sp
