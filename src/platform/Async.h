@@ -20,15 +20,14 @@ struct AsyncStateBase {
         done = true;
         auto ws = std::move(waiters);
         waiters.clear();
-        for (auto& w : ws) ResumeWaiter(w);
+        for (auto& w : ws)
+            ResumeWaiter(w);
     }
     // Plain coroutines continue inline; frame tasks continue in the engine's next I/O step.
     static void ResumeWaiter(const Waiter& w);
 };
 
-template <class T> struct AsyncState : AsyncStateBase {
-    std::optional<T> value;
-};
+template <class T> struct AsyncState : AsyncStateBase { std::optional<T> value; };
 template <> struct AsyncState<void> : AsyncStateBase {};
 
 template <class T> struct AsyncPromiseBase {
@@ -66,16 +65,13 @@ public:
     explicit Async(std::shared_ptr<detail::AsyncState<T>> s) : state_(std::move(s)) {}
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    static Async FromResult(U value) {
+    requires(!std::is_void_v<U>) static Async FromResult(U value) {
         auto s = std::make_shared<detail::AsyncState<T>>();
         s->value.emplace(std::move(value));
         s->done = true;
         return Async(s);
     }
-    static Async Completed()
-        requires std::is_void_v<T>
-    {
+    static Async Completed() requires std::is_void_v<T> {
         auto s = std::make_shared<detail::AsyncState<T>>();
         s->done = true;
         return Async(s);
@@ -120,15 +116,12 @@ public:
     bool IsDone() const { return state_->done; }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    void SetResult(U value) {
+    requires(!std::is_void_v<U>) void SetResult(U value) {
         if (state_->done) return;
         state_->value.emplace(std::move(value));
         state_->Finish();
     }
-    void SetResult()
-        requires std::is_void_v<T>
-    {
+    void SetResult() requires std::is_void_v<T> {
         if (state_->done) return;
         state_->Finish();
     }

@@ -10,11 +10,19 @@ Component::~Component() {
     if (Engine::HasCurrent()) StopAllTasks();
 }
 
-RectTransform& Component::rect() const { return owner_->rect(); }
-Engine& Component::engine() const { return owner_->engine(); }
+RectTransform& Component::rect() const {
+    return owner_->rect();
+}
+Engine& Component::engine() const {
+    return owner_->engine();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
-bool Component::isPendingDestroy() const { return pendingDestroy_ || owner_->isPendingDestroy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_->activeInHierarchy();
+}
+bool Component::isPendingDestroy() const {
+    return pendingDestroy_ || owner_->isPendingDestroy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -44,9 +44,15 @@ DateTime DateTime::FromParts(int y, int mo, int d, int h, int mi, int s, int ms)
     return DateTime{t};
 }
 
-int DateTime::Year() const { return static_cast<int>(CivilDate(ticks).year()); }
-int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CivilDate(ticks).month())); }
-int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CivilDate(ticks).day())); }
+int DateTime::Year() const {
+    return static_cast<int>(CivilDate(ticks).year());
+}
+int DateTime::Month() const {
+    return static_cast<int>(static_cast<unsigned>(CivilDate(ticks).month()));
+}
+int DateTime::Day() const {
+    return static_cast<int>(static_cast<unsigned>(CivilDate(ticks).day()));
+}
 
 int DateTime::DayOfYear() const {
     DateTime jan1 = FromParts(Year(), 1, 1);
@@ -55,8 +61,8 @@ int DateTime::DayOfYear() const {
 
 std::string DateTime::ToIso8601() const {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", Year(), Month(), Day(), Hour(), Minute(),
-                  Second(), Millisecond());
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", Year(), Month(), Day(), Hour(),
+                  Minute(), Second(), Millisecond());
     return buf;
 }
 
@@ -72,7 +78,8 @@ bool DateTime::TryParseIso8601(const std::string& s, DateTime& out) {
         !ReadInt(s, p, 2, sec))
         return false;
     if (mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || sec > 60) return false;
-    if (!year_month_day{year{y} / month{static_cast<unsigned>(mo)} / day{static_cast<unsigned>(d)}}.ok()) return false;
+    if (!year_month_day{year{y} / month{static_cast<unsigned>(mo)} / day{static_cast<unsigned>(d)}}.ok())
+        return false;
     int64_t fraction = 0;
     if (p < s.size() && s[p] == '.') {
         ++p;

@@ -17,7 +17,9 @@ struct TimeSpan {
     int64_t ticks = 0;
 
     static constexpr TimeSpan FromTicks(int64_t t) { return TimeSpan{t}; }
-    static constexpr TimeSpan FromSeconds(double s) { return TimeSpan{static_cast<int64_t>(s * TicksPerSecond)}; }
+    static constexpr TimeSpan FromSeconds(double s) {
+        return TimeSpan{static_cast<int64_t>(s * TicksPerSecond)};
+    }
     static constexpr TimeSpan FromMinutes(double m) { return FromSeconds(m * 60.0); }
     static constexpr TimeSpan FromHours(double h) { return FromSeconds(h * 3600.0); }
     static constexpr TimeSpan FromDays(double d) { return FromSeconds(d * 86400.0); }
@@ -49,8 +51,12 @@ struct DateTime {
     int Month() const;
     int Day() const;
     int Hour() const { return static_cast<int>((ticks % TimeSpan::TicksPerDay) / TimeSpan::TicksPerHour); }
-    int Minute() const { return static_cast<int>((ticks % TimeSpan::TicksPerHour) / TimeSpan::TicksPerMinute); }
-    int Second() const { return static_cast<int>((ticks % TimeSpan::TicksPerMinute) / TimeSpan::TicksPerSecond); }
+    int Minute() const {
+        return static_cast<int>((ticks % TimeSpan::TicksPerHour) / TimeSpan::TicksPerMinute);
+    }
+    int Second() const {
+        return static_cast<int>((ticks % TimeSpan::TicksPerMinute) / TimeSpan::TicksPerSecond);
+    }
     int Millisecond() const {
         return static_cast<int>((ticks % TimeSpan::TicksPerSecond) / TimeSpan::TicksPerMillisecond);
     }

@@ -45,7 +45,9 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 void Engine::RunFrame() {
     double now = clock_.MonotonicSeconds();
@@ -76,9 +78,11 @@ void Engine::RunIo() {
         std::lock_guard lock(postedMutex_);
         work.swap(posted_);
     }
-    for (auto& w : work) w();
+    for (auto& w : work)
+        w();
     std::vector<int> ids;
-    for (auto& [id, f] : ioPollers_) ids.push_back(id);
+    for (auto& [id, f] : ioPollers_)
+        ids.push_back(id);
     for (int id : ids) {
         auto it = std::find_if(ioPollers_.begin(), ioPollers_.end(), [&](auto& p) { return p.first == id; });
         if (it != ioPollers_.end()) {
@@ -137,7 +141,8 @@ void Engine::EndBuild() {
 
 std::vector<SceneObject*> Engine::RootObjects() const {
     std::vector<SceneObject*> out;
-    for (auto& r : roots_) out.push_back(r.get());
+    for (auto& r : roots_)
+        out.push_back(r.get());
     return out;
 }
 
@@ -145,7 +150,8 @@ SceneObject* Engine::FindObject(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view head = path.substr(0, slash);
     for (auto& r : roots_)
-        if (r->name == head) return slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
+        if (r->name == head)
+            return slash == std::string_view::npos ? r.get() : r->Find(path.substr(slash + 1));
     return nullptr;
 }
 
@@ -200,7 +206,8 @@ void Engine::DestroyPending() {
 }
 
 void Engine::DestroyAll() {
-    while (!roots_.empty()) DestroyNow(roots_.front().get());
+    while (!roots_.empty())
+        DestroyNow(roots_.front().get());
     pendingDestroyObjects_.clear();
     pendingDestroyComponents_.clear();
 }
@@ -216,7 +223,9 @@ const Scene* Engine::FindScene(int index) const {
     return nullptr;
 }
 
-void Engine::LoadScene(int index) { pendingScene_ = index; }
+void Engine::LoadScene(int index) {
+    pendingScene_ = index;
+}
 
 void Engine::LoadPendingScene() {
     if (pendingScene_ < 0) return;
@@ -239,7 +248,8 @@ void Engine::LoadSceneNow(int index) {
     auto build = scene->build; // the builder may add scenes
     Build([&] { build(*this); });
     auto listeners = sceneListeners_;
-    for (auto& [id, f] : listeners) f(previous, index);
+    for (auto& [id, f] : listeners)
+        f(previous, index);
 }
 
 int Engine::AddSceneChangedListener(std::function<void(int, int)> listener) {
@@ -264,7 +274,8 @@ void Engine::SetPaused(bool paused) {
     std::vector<Ref<Component>> refs(list.begin(), list.end());
     for (auto& r : refs) {
         Component* c = r.get();
-        if (c && c->shown_ && !c->isPendingDestroy()) Guarded("OnPause", c, [&] { EngineAccess::Pause(c, paused); });
+        if (c && c->shown_ && !c->isPendingDestroy())
+            Guarded("OnPause", c, [&] { EngineAccess::Pause(c, paused); });
     }
 }
 

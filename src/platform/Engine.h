@@ -160,12 +160,24 @@ private:
 
 // The frame's clocks, for game code.
 namespace Time {
-inline double time() { return Engine::Current().time().time; }
-inline float deltaTime() { return static_cast<float>(Engine::Current().time().deltaTime); }
-inline double unscaledTime() { return Engine::Current().time().unscaledTime; }
-inline float unscaledDeltaTime() { return static_cast<float>(Engine::Current().time().unscaledDeltaTime); }
-inline float timeScale() { return Engine::Current().time().timeScale; }
-inline uint64_t frameCount() { return Engine::Current().time().frameCount; }
+inline double time() {
+    return Engine::Current().time().time;
+}
+inline float deltaTime() {
+    return static_cast<float>(Engine::Current().time().deltaTime);
+}
+inline double unscaledTime() {
+    return Engine::Current().time().unscaledTime;
+}
+inline float unscaledDeltaTime() {
+    return static_cast<float>(Engine::Current().time().unscaledDeltaTime);
+}
+inline float timeScale() {
+    return Engine::Current().time().timeScale;
+}
+inline uint64_t frameCount() {
+    return Engine::Current().time().frameCount;
+}
 } // namespace Time
 
 } // namespace sp

@@ -62,7 +62,9 @@ public:
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
 
-        FrameTask get_return_object() { return FrameTask(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        FrameTask get_return_object() {
+            return FrameTask(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -159,7 +161,9 @@ struct Seconds {
     double seconds;
     explicit Seconds(double s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
-    template <class P> void await_suspend(std::coroutine_handle<P> h) { Register(seconds, false, detail::MakeWaiter(h)); }
+    template <class P> void await_suspend(std::coroutine_handle<P> h) {
+        Register(seconds, false, detail::MakeWaiter(h));
+    }
     void await_resume() const noexcept {}
     static void Register(double seconds, bool real, detail::Waiter w);
 };

@@ -16,10 +16,14 @@ std::atomic<LogSink*> currentSink{nullptr};
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "?";
 }
@@ -35,7 +39,9 @@ void ConsoleLogSink::Write(LogLevel level, std::string_view text) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-void Log::Write(LogLevel level, std::string_view text) { Sink()->Write(level, text); }
+void Log::Write(LogLevel level, std::string_view text) {
+    Sink()->Write(level, text);
+}
 
 LogSink* Log::SetSink(LogSink* sink) {
     LogSink* previous = Sink();
@@ -50,7 +56,9 @@ LogSink* Log::Sink() {
 
 CapturedLog::CapturedLog() : previous_(Log::SetSink(this)) {}
 
-CapturedLog::~CapturedLog() { Log::SetSink(previous_); }
+CapturedLog::~CapturedLog() {
+    Log::SetSink(previous_);
+}
 
 void CapturedLog::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(mutex_);

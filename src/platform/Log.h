@@ -61,8 +61,8 @@ public:
 
     std::vector<Line> Lines() const;
     std::vector<std::string> Texts(LogLevel level) const;
-    bool Has(LogLevel level, std::string_view text) const;   // a line equal to text
-    bool Contains(std::string_view fragment) const;          // any line containing fragment
+    bool Has(LogLevel level, std::string_view text) const; // a line equal to text
+    bool Contains(std::string_view fragment) const;        // any line containing fragment
     int Count(LogLevel level) const;
     void Clear();
 

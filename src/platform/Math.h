@@ -16,7 +16,9 @@ struct Vec2 {
     constexpr Vec2 Scale(Vec2 o) const { return {x * o.x, y * o.y}; }
     constexpr bool operator==(const Vec2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
-    static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+    static constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
 };
 
 struct Vec3 {
@@ -58,11 +60,17 @@ struct Rect {
     constexpr Vec2 Max() const { return {x + width, y + height}; }
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
     constexpr Vec2 Size() const { return {width, height}; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
-constexpr float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 } // namespace sp

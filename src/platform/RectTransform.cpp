@@ -35,7 +35,7 @@ Rect RectTransform::GetRect() const {
 Vec2 RectTransform::LocalPosition() const {
     Rect parent = ParentRect();
     Vec2 anchorRef{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
-                 anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+                   anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
     return {parent.x + parent.width * anchorRef.x + anchoredPosition.x,
             parent.y + parent.height * anchorRef.y + anchoredPosition.y};
 }
@@ -47,7 +47,8 @@ Affine2 RectTransform::LocalToParent() const {
 
 Affine2 RectTransform::LocalToWorld() const {
     Affine2 m = LocalToParent();
-    for (SceneObject* p = owner_.parent(); p; p = p->parent()) m = p->rect().LocalToParent() * m;
+    for (SceneObject* p = owner_.parent(); p; p = p->parent())
+        m = p->rect().LocalToParent() * m;
     return m;
 }
 

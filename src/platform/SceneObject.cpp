@@ -19,7 +19,8 @@ SceneObject::~SceneObject() {
 std::vector<SceneObject*> SceneObject::children() const {
     std::vector<SceneObject*> out;
     out.reserve(children_.size());
-    for (auto& c : children_) out.push_back(c.get());
+    for (auto& c : children_)
+        out.push_back(c.get());
     return out;
 }
 
@@ -43,14 +44,18 @@ bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
 
 SceneObject* SceneObject::root() {
     SceneObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o;
 }
 
-SceneObject* SceneObject::CreateChild(std::string childName) { return engine_.CreateObject(std::move(childName), this); }
+SceneObject* SceneObject::CreateChild(std::string childName) {
+    return engine_.CreateObject(std::move(childName), this);
+}
 
 void SceneObject::CollectComponents(std::vector<Component*>& out, bool onlyActiveBranch) {
-    for (auto& c : components_) out.push_back(c.get());
+    for (auto& c : components_)
+        out.push_back(c.get());
     for (auto& ch : children_)
         if (!onlyActiveBranch || ch->activeSelf_) ch->CollectComponents(out, onlyActiveBranch);
 }
@@ -139,7 +144,9 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     return const_cast<SceneObject*>(at);
 }
 
-void SceneObject::MarkSurvivesSceneLoads() { root()->survives_ = true; }
+void SceneObject::MarkSurvivesSceneLoads() {
+    root()->survives_ = true;
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();

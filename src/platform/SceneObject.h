@@ -115,7 +115,9 @@ private:
     bool pendingDestroy_ = false;
 };
 
-template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
 }

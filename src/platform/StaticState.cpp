@@ -11,10 +11,13 @@ std::vector<std::function<void()>>& Resets() {
 }
 } // namespace
 
-void StaticState::OnReset(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
+void StaticState::OnReset(std::function<void()> reset) {
+    Resets().push_back(std::move(reset));
+}
 
 void StaticState::ResetAll() {
-    for (auto& r : Resets()) r();
+    for (auto& r : Resets())
+        r();
 }
 
 } // namespace sp

@@ -11,7 +11,8 @@ void OnReset(std::function<void()> reset);
 void ResetAll();
 } // namespace StaticState
 
-// Registers a reset at static-initialisation time: `static StaticReset r([] { ... });`
+// Registers a reset at static-initialisation time. Declare it in a header, as an inline static
+// member of the class whose state it resets, so that every program using the class has it.
 struct StaticReset {
     explicit StaticReset(std::function<void()> reset) { StaticState::OnReset(std::move(reset)); }
 };

@@ -25,8 +25,8 @@ void Waiter::Fire() const {
 
 } // namespace detail
 
-std::coroutine_handle<> FrameTask::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<>
+FrameTask::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     if (p.continuation) {
         p.task->leaf = p.continuation;
@@ -53,8 +53,12 @@ bool TaskHandle::IsRunning() const {
     return s && !s->stopped && !s->finished;
 }
 
-void EndOfFrame::Register(detail::Waiter w) { Engine::Current().scheduler().AddEndOfFrame(std::move(w)); }
-void NextFrame::Register(detail::Waiter w) { Engine::Current().scheduler().AddNextFrame(std::move(w)); }
+void EndOfFrame::Register(detail::Waiter w) {
+    Engine::Current().scheduler().AddEndOfFrame(std::move(w));
+}
+void NextFrame::Register(detail::Waiter w) {
+    Engine::Current().scheduler().AddNextFrame(std::move(w));
+}
 void Seconds::Register(double seconds, bool real, detail::Waiter w) {
     auto& s = Engine::Current().scheduler();
     s.AddTimer((real ? s.RealTime() : s.GameTime()) + seconds, real, std::move(w));
@@ -63,7 +67,9 @@ void Until::Register(std::function<bool()> condition, detail::Waiter w) {
     Engine::Current().scheduler().AddCondition(std::move(condition), std::move(w));
 }
 
-TaskScheduler::~TaskScheduler() { StopAll(); }
+TaskScheduler::~TaskScheduler() {
+    StopAll();
+}
 
 TaskHandle TaskScheduler::Start(FrameTask task, Component* owner) {
     auto state = Prepare(std::move(task), owner);
@@ -140,7 +146,8 @@ void TaskScheduler::AddCondition(std::function<bool()> condition, detail::Waiter
 void TaskScheduler::RunReady() {
     auto batch = std::move(ready_);
     ready_.clear();
-    for (auto& w : batch) w.Fire();
+    for (auto& w : batch)
+        w.Fire();
 }
 
 void TaskScheduler::RunTimers(TimerQueue& queue, double now) {
@@ -154,7 +161,8 @@ void TaskScheduler::RunTimers(TimerQueue& queue, double now) {
         }
         t.waiter.Fire();
     }
-    for (auto& t : later) queue.push(std::move(t));
+    for (auto& t : later)
+        queue.push(std::move(t));
 }
 
 void TaskScheduler::BeginFrame(uint64_t frame, double gameTime, double realTime) {
@@ -196,14 +204,16 @@ void TaskScheduler::RunFrameStep() {
             keep.push_back(std::move(c));
     }
     // Conditions registered while this step ran come after the ones that are still waiting.
-    for (auto& c : conditions_) keep.push_back(std::move(c));
+    for (auto& c : conditions_)
+        keep.push_back(std::move(c));
     conditions_ = std::move(keep);
 }
 
 void TaskScheduler::RunEndOfFrame() {
     auto batch = std::move(endOfFrame_);
     endOfFrame_.clear();
-    for (auto& w : batch) w.Fire();
+    for (auto& w : batch)
+        w.Fire();
 }
 
 } // namespace sp

@@ -1,0 +1,70 @@
+#include "app/CommandLine.h"
+
+#include "core/Invariant.h"
+
+namespace sp {
+
+std::string CommandLine::Usage() {
+    return "usage: scratchpot [options]\n"
+           "  --headless          run without a window (simulated 60 frames per second, as fast as "
+           "possible)\n"
+           "  --realtime          headless at wall-clock pace\n"
+           "  --seconds N         quit after N seconds of game time\n"
+           "  --settings FILE     settings file (default: the shipped settings, embedded backend)\n"
+           "  --data-dir DIR      keep persistent data and cache under DIR\n"
+           "  --pause-at S        send the app to the background at game time S\n"
+           "  --resume-at S       bring it back at game time S\n"
+           "  --help              this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine c;
+    auto value = [&](size_t& i, const std::string& name) -> std::optional<std::string> {
+        if (i + 1 >= args.size()) {
+            error = "option " + name + " needs a value";
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+    auto number = [&](size_t& i, const std::string& name, double& out) {
+        auto v = value(i, name);
+        if (!v) return false;
+        auto d = Invariant::ParseDouble(*v);
+        if (!d || *d < 0) {
+            error = "option " + name + " needs a non-negative number, not '" + *v + "'";
+            return false;
+        }
+        out = *d;
+        return true;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--realtime") {
+            c.realtime = true;
+        } else if (a == "--seconds") {
+            if (!number(i, a, c.seconds)) return std::nullopt;
+        } else if (a == "--pause-at") {
+            if (!number(i, a, c.pauseAt)) return std::nullopt;
+        } else if (a == "--resume-at") {
+            if (!number(i, a, c.resumeAt)) return std::nullopt;
+        } else if (a == "--settings") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            c.settingsFile = *v;
+        } else if (a == "--data-dir") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            c.dataDir = *v;
+        } else {
+            error = "unknown option " + a + " (see --help)";
+            return std::nullopt;
+        }
+    }
+    return c;
+}
+
+} // namespace sp

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sp {
+
+// The game's command line; every option is optional.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;    // no window; simulated frames at 60 per game second, as fast as possible
+    bool realtime = false;    // headless at wall-clock pace
+    double seconds = -1;      // quit after this much game time
+    std::string settingsFile; // default: the shipped settings
+    std::string dataDir;      // persistent data and cache folders under it
+    double pauseAt = -1;      // headless: the app goes to the background at this game time ...
+    double resumeAt = -1;     // ... and comes back at this one
+
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string Usage();
+};
+
+} // namespace sp
