@@ -4,16 +4,18 @@
 #include "persistence/GzipStream.h"
 #include "persistence/StringCipher.h"
 
+#include <cstring>
+
 namespace sp {
 
 std::string EncryptSaveJob::Encode(const std::string& content, const std::string& key) {
     if (key.empty()) return content;
-    std::vector<uint8_t> buffer;
-    uint32_t length = static_cast<uint32_t>(content.size());
-    for (int i = 0; i < 4; ++i)
-        buffer.push_back(static_cast<uint8_t>(length >> (8 * i)));
     std::vector<uint8_t> gz = GzipStream::Compress(content);
-    buffer.insert(buffer.end(), gz.begin(), gz.end());
+    std::vector<uint8_t> buffer(4 + gz.size());
+    uint32_t length = static_cast<uint32_t>(content.size());
+    for (size_t i = 0; i < 4; ++i)
+        buffer[i] = static_cast<uint8_t>(length >> (8 * i));
+    std::memcpy(buffer.data() + 4, gz.data(), gz.size());
     std::vector<uint8_t> sealed = StringCipher::Encrypt(buffer, key);
     return std::string(sealed.begin(), sealed.end());
 }

@@ -2,6 +2,7 @@
 
 #include "persistence/Rijndael.h"
 
+#include <cstring>
 #include <iterator>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -30,21 +31,23 @@ std::vector<uint8_t> StringCipher::Encrypt(std::span<const uint8_t> plain, const
     if (salt.size() != BlockBytes || iv.size() != BlockBytes)
         throw std::invalid_argument("StringCipher: salt and vector must be 32 bytes");
     Rijndael cipher(DeriveKey(passPhrase, salt), BlockBytes);
-    std::vector<uint8_t> out(salt.begin(), salt.end());
-    out.insert(out.end(), iv.begin(), iv.end());
+    // salt | vector | blocks of the padded text (PKCS#7: 1 to 32 bytes, each holding the count)
+    const size_t pad = BlockBytes - plain.size() % BlockBytes;
+    const size_t body = plain.size() + pad;
+    std::vector<uint8_t> out(2 * BlockBytes + body);
+    std::memcpy(out.data(), salt.data(), BlockBytes);
+    std::memcpy(out.data() + BlockBytes, iv.data(), BlockBytes);
+    uint8_t* blocks = out.data() + 2 * BlockBytes;
+    if (!plain.empty()) std::memcpy(blocks, plain.data(), plain.size());
+    std::memset(blocks + plain.size(), static_cast<int>(pad), pad);
 
-    size_t pad = BlockBytes - plain.size() % BlockBytes; // 1..32
-    std::vector<uint8_t> padded(plain.begin(), plain.end());
-    padded.insert(padded.end(), pad, static_cast<uint8_t>(pad));
-
-    uint8_t chain[BlockBytes];
-    std::copy(iv.begin(), iv.end(), chain);
+    const uint8_t* chain = iv.data();
     uint8_t block[BlockBytes];
-    for (size_t at = 0; at < padded.size(); at += BlockBytes) {
+    for (size_t at = 0; at < body; at += BlockBytes) {
         for (size_t i = 0; i < BlockBytes; ++i)
-            block[i] = padded[at + i] ^ chain[i];
-        cipher.EncryptBlock(block, chain);
-        out.insert(out.end(), chain, chain + BlockBytes);
+            block[i] = blocks[at + i] ^ chain[i];
+        cipher.EncryptBlock(block, blocks + at);
+        chain = blocks + at;
     }
     return out;
 }

@@ -38,7 +38,10 @@ void ThreadedJob::Start(std::function<void()> callback, WorkerPool& pool) {
     Log::Debug(typeName_ + " queued");
     Callback = std::move(callback);
     trackedTid = -1;
-    pool.Run([self = shared_from_this()] { self->Run(); });
+    pool.Run([self = shared_from_this()]() mutable {
+        self->Run();
+        self.reset(); // released here, on the worker, once the job has run
+    });
 }
 
 void ThreadedJob::Run() {
