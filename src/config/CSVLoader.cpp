@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace sp {
 
@@ -112,13 +110,11 @@ FrameTask CSVLoader::ReadCsvText(std::string path, std::optional<std::string>& t
     // A path naming a file (a table outside the shipped content) is read as it is.
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        if (in && !in.bad())
-            text = std::move(content).str();
-        else
-            Log::Error("cannot read " + path);
+        try {
+            text = Resources::ReadFile(path);
+        } catch (const std::exception& e) {
+            Log::Error(e.what());
+        }
         co_return;
     }
     auto read = Resources::LoadTextAsync(path);

@@ -4,9 +4,9 @@
 #include "platform/WorkerPool.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <stdexcept>
 
 namespace sp {
@@ -21,15 +21,23 @@ std::optional<std::filesystem::path> Resources::Locate(const std::filesystem::pa
     return std::nullopt;
 }
 
+std::string Resources::ReadFile(const std::filesystem::path& file) {
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!f) throw std::runtime_error("cannot open " + file.string() + ": " + std::strerror(errno));
+    std::string text;
+    char buffer[16384];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0)
+        text.append(buffer, n);
+    if (std::ferror(f.get()))
+        throw std::runtime_error("cannot read " + file.string() + ": " + std::strerror(errno));
+    return text;
+}
+
 std::optional<std::string> Resources::Read(const std::filesystem::path& content, std::string_view path) {
     auto file = Locate(content, path);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad())
-        throw std::runtime_error("cannot read " + file->string() + ": " + std::strerror(errno));
-    return std::move(text).str();
+    return ReadFile(*file);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

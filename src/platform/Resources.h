@@ -24,6 +24,8 @@ public:
     // Reads a resource on a worker thread; the result (or the read failure) arrives on the main
     // thread. The content folder is taken when the read starts.
     static Async<std::optional<std::string>> LoadTextAsync(std::string path);
+    // A whole file; throws std::runtime_error when it cannot be opened or read.
+    static std::string ReadFile(const std::filesystem::path& file);
 
 private:
     static std::optional<std::string> Read(const std::filesystem::path& content, std::string_view path);
