@@ -6,6 +6,19 @@
 
 namespace sp {
 
+namespace {
+// A name or value in double quotes. (Built by appending: GCC 12 warns falsely about
+// literal + string concatenations here at -O3.)
+std::string Quoted(std::string_view text) {
+    std::string q;
+    q.reserve(text.size() + 2);
+    q += '"';
+    q += text;
+    q += '"';
+    return q;
+}
+} // namespace
+
 std::string TableRow::Where() const {
     return table_ + " row " + std::to_string(index_ + 1);
 }
@@ -15,9 +28,9 @@ void TableRow::Fail(const std::string& what) const {
 }
 
 void TableRow::FailValue(std::string_view column, const char* expected) const {
-    std::string name = "\"" + std::string(column) + "\"";
+    std::string name = Quoted(column);
     if (!row_.ContainsKey(column)) Fail("no " + name + " column");
-    Fail(name + " is not " + expected + ": \"" + row_[column] + "\"");
+    Fail(name + " is not " + expected + ": " + Quoted(row_[column]));
 }
 
 int TableRow::Int(std::string_view column) const {
@@ -48,7 +61,7 @@ const ItemData& TableRow::Item(std::string_view column, const std::map<std::stri
     if (!row_.ContainsKey(column)) FailValue(column, "an item id");
     auto it = items.find(row_[column]);
     if (it == items.end())
-        Fail("unknown item id \"" + row_[column] + "\" in \"" + std::string(column) + "\"");
+        Fail("unknown item id " + Quoted(row_[column]) + " in " + Quoted(column));
     return it->second;
 }
 
