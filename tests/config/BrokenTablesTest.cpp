@@ -96,9 +96,12 @@ struct GameRun {
     std::string output;
 };
 
+// Headless frames run as fast as the machine allows while the tables are read on worker
+// threads in real time, so the run is given far more game time than the boot needs: a fatal
+// error ends it at once, and a good start passes the configuration step well before the end.
 GameRun RunGame(const fs::path& content, const fs::path& dataDir) {
     std::string command = "SCRATCHPOT_ASSETS='" + content.string() + "' '" + SCRATCHPOT_BINARY_DIR +
-                          "/src/app/scratchpot' --headless --seconds 3 --data-dir '" + dataDir.string() +
+                          "/src/app/scratchpot' --headless --seconds 600 --data-dir '" + dataDir.string() +
                           "' 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
