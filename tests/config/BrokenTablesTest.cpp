@@ -3,6 +3,9 @@
 #include "config/ContentFolder.h"
 #include "config/CsvLoadingManager.h"
 #include "core/FatalError.h"
+#include "core/SplashScreen.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,25 @@ TEST(BrokenTables, StopTheLoadingWithTheReasonAndNoConfiguration) {
         }
         FatalError::Clear();
     }
+}
+
+TEST(BrokenTables, TheSplashScreenStopsAndShowsTheReason) {
+    FatalError::Clear();
+    BrokenContent content;
+    Breakages()[0].apply(content);
+    {
+        ContentWorld w(content.root());
+        scenes::RegisterGameScenes(w.world.engine);
+        w.world.engine.LoadSceneNow(0);
+        ASSERT_TRUE(w.RunUntilRead([] { return FatalError::Raised(); }));
+        w.world.RunFor(2);
+        auto* splash = w.world.engine.FindObject("SplashCanvas")->GetComponent<SplashScreen>();
+        ASSERT_NE(splash, nullptr);
+        EXPECT_EQ(splash->stepReached(), 3);
+        EXPECT_EQ(splash->statusText->text, brokenGeneralReason);
+        EXPECT_TRUE(w.world.log.Has(LogLevel::Error, "Boot stopped at step 3: " + brokenGeneralReason));
+    }
+    FatalError::Clear();
 }
 
 struct GameRun {
