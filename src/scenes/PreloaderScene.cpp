@@ -9,6 +9,7 @@
 #include "persistence/SaveManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/AnimationCurveTemplates.h"
 #include "scenes/SceneBuilders.h"
 
 namespace sp::scenes {
@@ -67,6 +68,7 @@ void BuildSplash(Engine& e) {
 void BuildPreloader(Engine& e) {
     AddManager<LocalizationManager>(e, "LocalizationManager");
     AddManager<RuntimeSceneManager>(e, "RuntimeSceneManager");
+    AddAnimationCurveHolder(e);
     AddManager<CsvLoadingManager>(e, "CsvLoadingManager");
     AddManager<SaveManager>(e, "SaveManager");
     AddManager<TrackingManager>(e, "TrackingManager");
