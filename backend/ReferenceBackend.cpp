@@ -6,7 +6,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace sp::backend {
 
@@ -60,6 +62,10 @@ bool ReferenceBackend::Start(std::string& error) {
         return false;
     }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // The server's stop() only takes effect once its loop runs; wait for that here.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_->is_running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     Log::Info("[Backend] serving " + RootAddress());
     return true;
 }
