@@ -32,8 +32,13 @@ std::string TimerUtility::FormatSeconds(int64_t seconds, bool formatWithDays) {
         seconds %= 60;
     }
     auto pair = [](int64_t large, char largeUnit, int64_t small, char smallUnit) {
-        std::string text = std::to_string(large) + largeUnit;
-        if (small > 0) text += " " + std::to_string(small) + smallUnit;
+        std::string text = std::to_string(large);
+        text += largeUnit;
+        if (small > 0) {
+            text += ' ';
+            text += std::to_string(small);
+            text += smallUnit;
+        }
         return text;
     };
     if (formatWithDays && days > 0) return pair(days, 'd', hours, 'h');
@@ -47,12 +52,14 @@ std::string TimerUtility::GetTimestampWithDecimals(DateTime date) {
     bool negative = ticks < 0;
     uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(ticks) : static_cast<uint64_t>(ticks);
     constexpr uint64_t perSecond = TimeSpan::TicksPerSecond;
-    std::string text = (negative ? "-" : "") + std::to_string(magnitude / perSecond);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / perSecond);
     if (uint64_t fraction = magnitude % perSecond) {
         std::string digits = std::to_string(fraction);
         digits.insert(0, 7 - digits.size(), '0');
         digits.erase(digits.find_last_not_of('0') + 1);
-        text += "." + digits;
+        text += '.';
+        text += digits;
     }
     return text;
 }

@@ -77,6 +77,8 @@ TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
         {{"--seconds", "3s"}, "option --seconds needs a non-negative number, not '3s'"},
         {{"--seconds", "2,5"}, "option --seconds needs a non-negative number, not '2,5'"},
         {{"--seconds", ""}, "option --seconds needs a non-negative number, not ''"},
+        {{"--seconds", "nan"}, "option --seconds needs a non-negative number, not 'nan'"},
+        {{"--seconds", "inf"}, "option --seconds needs a non-negative number, not 'inf'"},
         {{"--pause-at", "x"}, "option --pause-at needs a non-negative number, not 'x'"},
         {{"--headless", "--bogus", "--seconds", "3"}, "unknown option --bogus (see --help)"},
     };

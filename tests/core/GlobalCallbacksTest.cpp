@@ -128,7 +128,7 @@ TEST_F(GlobalCallbacksTest, TheHolderKnowsExactlyTheEventsWithListeners) {
     EXPECT_EQ(Occurrences(&WithInt), 1u);
     WithInt.Unregister(&y, &Listener::Value);
     EXPECT_EQ(Occurrences(&WithInt), 0u);
-    EXPECT_FALSE(WithInt.delegateCallback.has_value()); // an empty list becomes absent
+    EXPECT_TRUE(WithInt.delegateCallback.empty()); // no list any more
 }
 
 TEST_F(GlobalCallbacksTest, UnregisterAllThroughTheHubClearsEveryEventAndTheyWorkAfterwards) {

@@ -1,4 +1,5 @@
 #include "core/SplashScreen.h"
+#include "core/FatalError.h"
 #include "core/RuntimeSceneManager.h"
 #include "core/TimerUtility.h"
 #include "effects/AnimationCurveHolder.h"
@@ -110,6 +111,25 @@ TEST(SplashScreen, WaitsAtTheFirstStepUntilTheTablesAreLoaded) {
     EXPECT_EQ(Splash(w)->progress(), SplashScreen::step);
     EXPECT_EQ(Splash(w)->stepReached(), 3);
     EXPECT_TRUE(w.log.Contains("Boot step 3 at 0.333 s: waiting for the configuration tables"));
+}
+
+TEST(SplashScreen, AFatalErrorStopsTheBootWithItsReasonAndTheNextWorldStartsClean) {
+    {
+        BootWorld w;
+        w.RunFor(1);
+        FatalError::Raise("table Data/Items is broken");
+        w.Frame();
+        w.FinishTables(); // too late: the boot has stopped
+        w.RunFor(3);
+        EXPECT_EQ(Splash(w)->stepReached(), 3);
+        EXPECT_EQ(Splash(w)->statusText->text, "table Data/Items is broken");
+        EXPECT_TRUE(w.log.Has(LogLevel::Error, "Boot stopped at step 3: table Data/Items is broken"));
+    }
+    BootWorld w;
+    EXPECT_FALSE(FatalError::Raised());
+    w.FinishTables();
+    w.RunFor(3);
+    EXPECT_EQ(Splash(w)->stepReached(), 5);
 }
 
 TEST(PreloaderScene, CreatesTheManagersTheBootUsesAndTheSharedCurves) {

@@ -66,7 +66,7 @@ TEST(TimerUtility, TheServerOffsetCorrectsTheDeviceClock) {
     EXPECT_EQ(TimerUtility::serverTimeUtcOffset, TimeSpan::FromHours(1));
     EXPECT_EQ(TimerUtility::CurrentTime(), server);
     // Between synchronisations the corrected clock moves with the device clock.
-    w.Frame(10);
+    w.RunFor(10); // 600 frames
     EXPECT_EQ(TimerUtility::CurrentTime(), server + TimeSpan::FromSeconds(10));
 
     // The device's clock shows the next day at 00:30; the game's day changes at the server's midnight.
