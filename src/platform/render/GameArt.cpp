@@ -88,7 +88,9 @@ Sprite Pill(int w, int h, const Painter::Paint& paint, bool gloss) {
     Painter p(b);
     p.RoundedRect(1, 1, w - 2.0f, h - 2.0f, h / 2.0f - 1, paint);
     if (gloss) p.RoundedRect(h * 0.3f, 3, w - h * 0.6f, h * 0.35f, h * 0.17f, Painter::Vertical(C(0xFFFFFF, 0.55f), C(0xFFFFFF, 0.05f)));
-    return Make(std::move(b), h / 2);
+    Sprite s = Make(std::move(b), h / 2);
+    s.border[1] = s.border[3] = h / 2 - 1; // keeps a middle row to stretch
+    return s;
 }
 
 Bitmap Coin(int size) {

@@ -80,25 +80,40 @@ void Painter::Polygon(const std::vector<Vec2>& pts, const Paint& paint) {
     for (auto& p : pts) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    auto inside = [&](float px, float py) {
-        int winding = 0;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            Vec2 a = pts[j], b = pts[i];
-            if (a.y <= py) {
-                if (b.y > py && (b.x - a.x) * (py - a.y) - (px - a.x) * (b.y - a.y) > 0) ++winding;
-            } else if (b.y <= py && (b.x - a.x) * (py - a.y) - (px - a.x) * (b.y - a.y) < 0) {
-                --winding;
+    int ix0 = std::max(0, static_cast<int>(std::floor(x0))), ix1 = std::min(target_.width(), static_cast<int>(std::ceil(x1)));
+    int iy0 = std::max(0, static_cast<int>(std::floor(y0))), iy1 = std::min(target_.height(), static_cast<int>(std::ceil(y1)));
+    if (ix0 >= ix1 || iy0 >= iy1) return;
+    // scanlines: 4 sub-rows a pixel, exact horizontal coverage of each span (even-odd rule)
+    constexpr int Rows = 4;
+    std::vector<float> cover(static_cast<size_t>(ix1 - ix0));
+    std::vector<float> xs;
+    for (int y = iy0; y < iy1; ++y) {
+        std::fill(cover.begin(), cover.end(), 0.0f);
+        for (int j = 0; j < Rows; ++j) {
+            float sy = y + (j + 0.5f) / Rows;
+            xs.clear();
+            for (size_t i = 0, k = pts.size() - 1; i < pts.size(); k = i++) {
+                Vec2 a = pts[k], b = pts[i];
+                if ((a.y <= sy) != (b.y <= sy)) xs.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
+            }
+            std::sort(xs.begin(), xs.end());
+            for (size_t i = 0; i + 1 < xs.size(); i += 2) {
+                float s0 = std::max(xs[i], static_cast<float>(ix0)), s1 = std::min(xs[i + 1], static_cast<float>(ix1));
+                if (s1 <= s0) continue;
+                int p0 = static_cast<int>(std::floor(s0)), p1 = static_cast<int>(std::floor(s1));
+                for (int px = p0; px <= p1 && px < ix1; ++px) {
+                    float c = std::min(s1, px + 1.0f) - std::max(s0, static_cast<float>(px));
+                    if (c > 0) cover[px - ix0] += c / Rows;
+                }
             }
         }
-        return winding != 0;
-    };
-    Fill(x0, y0, x1, y1, x0, y0, x1 - x0, y1 - y0, paint, [&](float px, float py) {
-        int hits = 0;
-        for (int j = 0; j < 4; ++j)
-            for (int i = 0; i < 4; ++i)
-                hits += inside(px - 0.5f + (i + 0.5f) / 4, py - 0.5f + (j + 0.5f) / 4);
-        return hits / 16.0f;
-    });
+        for (int x = ix0; x < ix1; ++x) {
+            float c = cover[x - ix0];
+            if (c <= 0) continue;
+            float u = x1 > x0 ? (x + 0.5f - x0) / (x1 - x0) : 0, v = y1 > y0 ? (y + 0.5f - y0) / (y1 - y0) : 0;
+            target_.BlendPixel(x, y, Pixel::From(paint(u, v)), std::min(1.0f, c));
+        }
+    }
 }
 
 void Painter::Star(float cx, float cy, float outer, float inner, int points, float rotation, const Paint& paint) {
