@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneBuilders.h"
+#include "sound/SoundLibrary.h"
+#include "sound/SoundManager.h"
 
 namespace sp::scenes {
 
@@ -72,6 +74,7 @@ void BuildPreloader(Engine& e) {
     AddManager<TrackingManager>(e, "TrackingManager");
     AddManager<LocalNotificationsManager>(e, "LocalNotificationsManager");
     AddManager<AdsManager>(e, "AdsManager");
+    AddManager<SoundManager>(e, "SoundManager")->soundsData = SoundLibrary::GameSounds();
     BuildSplash(e);
 }
 
