@@ -117,7 +117,8 @@ void ScrollRect::SetHorizontalNormalizedPosition(float t) {
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
     dragging_ = true;
     velocity = {0, 0};
-    lastPosition_ = View()->rect().WorldToLocal(e.position);
+    lastPosition_ = View()->rect().WorldToLocal(e.pressPosition); // the content follows from the press on
+    OnDrag(e);
 }
 
 void ScrollRect::OnDrag(const PointerEventData& e) {
