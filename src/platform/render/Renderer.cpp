@@ -314,6 +314,35 @@ void Renderer::DrawImage(Image& img, const Affine2& m) {
     SDL_RenderGeometry(renderer_, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
 }
 
+namespace {
+// The cover's pixels with the scratched ones cleared; a pixel next to scratched ones is drawn
+// fainter, which softens the brush's edge.
+void UploadScratch(SDL_Texture* t, const Bitmap& cover, const ScratchMask& mask, ScratchMask::Region r) {
+    SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    if (area.w <= 0 || area.h <= 0) return;
+    void* pixels;
+    int pitch;
+    if (SDL_LockTexture(t, &area, &pixels, &pitch) != 0) return;
+    int w = mask.width(), h = mask.height();
+    for (int y = r.y0; y < r.y1; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - r.y0) * pitch);
+        for (int x = r.x0; x < r.x1; ++x) {
+            Pixel p = cover.at(x, y);
+            uint32_t a = p.a;
+            if (mask.IsErased(x, y)) {
+                a = 0;
+            } else {
+                int n = (x > 0 && mask.IsErased(x - 1, y)) + (x + 1 < w && mask.IsErased(x + 1, y)) +
+                        (y > 0 && mask.IsErased(x, y - 1)) + (y + 1 < h && mask.IsErased(x, y + 1));
+                a = a * (6 - n) / 6;
+            }
+            row[x - r.x0] = (a << 24) | (uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b;
+        }
+    }
+    SDL_UnlockTexture(t);
+}
+} // namespace
+
 void Renderer::DrawScratchCover(Image& img, ScratchSurface& surface, const Affine2& m) {
     Color col = Drawn(img);
     if (col.a <= 0.002f) return;
@@ -329,34 +358,11 @@ void Renderer::DrawScratchCover(Image& img, ScratchSurface& surface, const Affin
         e.h = cover.height();
         e.coverVersion = surface.coverVersion();
         mask.TakeChanged();
-        void* pixels;
-        int pitch;
-        if (SDL_LockTexture(e.texture, nullptr, &pixels, &pitch) == 0) {
-            for (int y = 0; y < e.h; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-                for (int x = 0; x < e.w; ++x) {
-                    Pixel p = cover.at(x, y);
-                    uint32_t a = mask.IsErased(x, y) ? 0 : p.a;
-                    row[x] = (a << 24) | (uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b;
-                }
-            }
-            SDL_UnlockTexture(e.texture);
-        }
+        UploadScratch(e.texture, cover, mask, {0, 0, e.w, e.h});
     } else if (auto ch = mask.TakeChanged(); !ch.empty()) {
-        SDL_Rect area{ch.x0, ch.y0, ch.x1 - ch.x0, ch.y1 - ch.y0};
-        void* pixels;
-        int pitch;
-        if (SDL_LockTexture(e.texture, &area, &pixels, &pitch) == 0) {
-            for (int y = ch.y0; y < ch.y1; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + (y - ch.y0) * pitch);
-                for (int x = ch.x0; x < ch.x1; ++x) {
-                    Pixel p = cover.at(x, y);
-                    uint32_t a = mask.IsErased(x, y) ? 0 : p.a;
-                    row[x - ch.x0] = (a << 24) | (uint32_t(p.r) << 16) | (uint32_t(p.g) << 8) | p.b;
-                }
-            }
-            SDL_UnlockTexture(e.texture);
-        }
+        // one pixel more on every side: the soft edge of a pixel depends on its neighbours
+        UploadScratch(e.texture, cover, mask,
+                      {std::max(0, ch.x0 - 1), std::max(0, ch.y0 - 1), std::min(e.w, ch.x1 + 1), std::min(e.h, ch.y1 + 1)});
     }
     e.lastFrame = frame_;
     Modulate(e.texture, col);
