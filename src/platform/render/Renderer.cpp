@@ -118,6 +118,8 @@ SDL_Texture* Renderer::SpriteTexture(const Sprite& s, int w, int h, bool sliced,
         Bitmap b = sliced ? s.bitmap.Sliced(w, h, s.border, borderScale) : s.bitmap.Resized(w, h);
         Cached c;
         c.texture = Upload(b);
+        c.opaque = std::all_of(b.data(), b.data() + static_cast<size_t>(b.width()) * b.height(),
+                               [](const Pixel& p) { return p.a == 255; });
         c.w = w;
         c.h = h;
         it = sprites_.emplace(key, c).first;
@@ -227,9 +229,11 @@ void Renderer::DrawImage(Image& img, const Affine2& m) {
     SDL_Texture* tex = nullptr;
     if (sprite && !sprite->bitmap.empty()) {
         float borderScale = img.borderScale * scale_ / sprite->pixelsPerUnit;
-        tex = SpriteTexture(*sprite, pw, ph, sliced, borderScale);
+        Cached* entry = nullptr;
+        tex = SpriteTexture(*sprite, pw, ph, sliced, borderScale, &entry);
         if (!tex) return;
         Modulate(tex, col);
+        SDL_SetTextureBlendMode(tex, entry->opaque && col.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
 
     if (AxisAligned(m) && !radial) {

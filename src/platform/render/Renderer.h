@@ -63,6 +63,7 @@ private:
         uint64_t lastFrame = 0;
         int offsetX = 0, offsetY = 0;
         int w = 0, h = 0;
+        bool opaque = false; // every pixel opaque: copied without blending when not faded
     };
     struct TextEntry {
         Cached cached;
