@@ -1,9 +1,9 @@
 // One software-rendered frame of the showcase at 540 x 960, as a fraction of a 60 Hz frame.
-#include "platform/render/Renderer.h"
-#include "scenes/ShowcaseScene.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/render/Renderer.h"
+#include "scenes/ShowcaseScene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -47,7 +47,8 @@ void FrontEnd::Attach(Engine& engine) {
 }
 
 void FrontEnd::Render(Engine& engine) {
-    bool due = !options_.screenshot.empty() && !shotTaken_ && engine.time().time >= options_.screenshotAt - 1e-9;
+    bool due =
+        !options_.screenshot.empty() && !shotTaken_ && engine.time().time >= options_.screenshotAt - 1e-9;
     if (due && !renderer_) {
         std::string error;
         renderer_ = Renderer::Create(Renderer::Options{}, error);

@@ -33,8 +33,8 @@ Image* AddImage(SceneObject* parent, const char* name, const std::string& sprite
     return img;
 }
 
-Text* AddText(SceneObject* parent, const char* name, const std::string& text, Vec2 pos, Vec2 size, float fontSize,
-              Color color = Color::White(), Text::Align align = Text::Align::Center) {
+Text* AddText(SceneObject* parent, const char* name, const std::string& text, Vec2 pos, Vec2 size,
+              float fontSize, Color color = Color::White(), Text::Align align = Text::Align::Center) {
     SceneObject* o = parent->CreateChild(name);
     o->rect().anchoredPosition = pos;
     o->rect().sizeDelta = size;
@@ -80,7 +80,8 @@ void BuildCard(SceneObject* canvas) {
     Text* title = AddText(c, "Title", "Match <color=#FFD54F>2</color> to win!", {0, 322}, {540, 80}, 50);
     title->shadowOffset = {0, -4};
 
-    Image* field = AddImage(c, "Field", "panel/cell", {0, 12}, {540, 500}, Color::Hex(0xFFFDF5), Image::Type::Sliced);
+    Image* field =
+        AddImage(c, "Field", "panel/cell", {0, 12}, {540, 500}, Color::Hex(0xFFFDF5), Image::Type::Sliced);
     SceneObject* grid = field->object().CreateChild("Cells");
     grid->rect().Stretch();
     auto* layout = grid->AddComponent<GridLayout>();
@@ -96,7 +97,8 @@ void BuildCard(SceneObject* canvas) {
                  {112, 112});
     }
 
-    Image* win = AddImage(c, "WinBack", "panel/header", {0, -312}, {470, 100}, Color::White(), Image::Type::Sliced);
+    Image* win =
+        AddImage(c, "WinBack", "panel/header", {0, -312}, {470, 100}, Color::White(), Image::Type::Sliced);
     Text* reward = AddText(&win->object(), "WinningText", "<sprite index=1> 5000 <sprite index=6> 2", {0, 4},
                            {440, 90}, 56);
     reward->outlineWidth = 3;
@@ -131,7 +133,8 @@ void BuildSide(SceneObject* canvas) {
 
     // a radial timer
     AddImage(side, "TimerBack", "circle", {0, 300}, {190, 190}, Color(0.08f, 0.02f, 0.2f, 0.6f));
-    Image* ring = AddImage(side, "TimerFill", "circle", {0, 300}, {190, 190}, Color::Hex(0xFF9A1F), Image::Type::Filled);
+    Image* ring = AddImage(side, "TimerFill", "circle", {0, 300}, {190, 190}, Color::Hex(0xFF9A1F),
+                           Image::Type::Filled);
     ring->fillMethod = Image::FillMethod::Radial360;
     ring->fillOrigin = 2;
     ring->fillAmount = 0.65f;
@@ -140,15 +143,20 @@ void BuildSide(SceneObject* canvas) {
 
     // a coin filled from the bottom
     AddImage(side, "CoinEmpty", "coin", {0, 95}, {170, 170}, Color(0.25f, 0.2f, 0.35f, 0.9f));
-    Image* coin = AddImage(side, "CoinFill", "coin", {0, 95}, {170, 170}, Color::White(), Image::Type::Filled);
+    Image* coin =
+        AddImage(side, "CoinFill", "coin", {0, 95}, {170, 170}, Color::White(), Image::Type::Filled);
     coin->fillMethod = Image::FillMethod::Vertical;
     coin->fillAmount = 0.55f;
     AddText(side, "CoinText", "55%", {0, -15}, {200, 50}, 40);
 
     Button* play = AddButton(side, "PlayButton", "button/green", "PLAY", {0, -130}, {300, 120});
     auto* pulse = play->object().AddComponent<Animator>();
-    AnimatorState idle{"Idle", 1.2f, true, 1, {{"", AnimationTrack::Property::Scale, {{0, 1}, {0.6f, 1.06f}, {1.2f, 1}}}}, ""};
-    AnimatorState pressed{"Pressed", 0.2f, false, 1, {{"", AnimationTrack::Property::Scale, {{0, 1}, {0.1f, 0.9f}, {0.2f, 1}}}}, "Idle"};
+    AnimatorState idle{
+        "Idle", 1.2f, true, 1, {{"", AnimationTrack::Property::Scale, {{0, 1}, {0.6f, 1.06f}, {1.2f, 1}}}},
+        ""};
+    AnimatorState pressed{
+        "Pressed", 0.2f, false, 1, {{"", AnimationTrack::Property::Scale, {{0, 1}, {0.1f, 0.9f}, {0.2f, 1}}}},
+        "Idle"};
     pulse->states = {idle, pressed};
     pulse->transitions = {{"", "Pressed", "Press"}};
     pulse->defaultState = "Idle";
@@ -162,7 +170,8 @@ void BuildSide(SceneObject* canvas) {
 }
 
 void BuildList(SceneObject* canvas) {
-    Image* panel = AddImage(canvas, "Missions", "panel/dark", {0, -620}, {1000, 600}, Color::White(), Image::Type::Sliced);
+    Image* panel = AddImage(canvas, "Missions", "panel/dark", {0, -620}, {1000, 600}, Color::White(),
+                            Image::Type::Sliced);
     SceneObject* p = &panel->object();
     Text* header = AddText(p, "Header", "<sprite name=\"icon/mission\"> Missions", {0, 240}, {900, 80}, 54,
                            Color::Hex(0xFFE082));
@@ -205,17 +214,20 @@ void BuildList(SceneObject* canvas) {
         {"icon/star", "Collect <sprite index=2> 3 stars", 1, 250, 0.66f},
     };
     for (const Row& r : rows) {
-        Image* row = AddImage(content, "Row", "panel/cell", {}, {880, 124}, Color::White(), Image::Type::Sliced);
+        Image* row =
+            AddImage(content, "Row", "panel/cell", {}, {880, 124}, Color::White(), Image::Type::Sliced);
         row->borderScale = 0.8f;
         SceneObject* ro = &row->object();
         AddImage(ro, "Icon", r.icon, {-370, 0}, {92, 92});
         AddText(ro, "Label", r.text, {-40, 18}, {560, 56}, 40, Color::Hex(0x3B1878), Text::Align::Left);
-        AddImage(ro, "Track", "bar/track", {-70, -30}, {500, 26}, Color(0.4f, 0.3f, 0.6f, 0.5f), Image::Type::Sliced)
+        AddImage(ro, "Track", "bar/track", {-70, -30}, {500, 26}, Color(0.4f, 0.3f, 0.6f, 0.5f),
+                 Image::Type::Sliced)
             ->borderScale = 0.5f;
-        Image* fill = AddImage(ro, "Fill", "bar/fill", {-70, -30}, {500, 26}, Color::White(), Image::Type::Filled);
+        Image* fill =
+            AddImage(ro, "Fill", "bar/fill", {-70, -30}, {500, 26}, Color::White(), Image::Type::Filled);
         fill->fillAmount = r.done;
-        AddText(ro, "Reward", "<sprite index=" + std::to_string(r.reward) + "> " + std::to_string(r.amount), {300, 0},
-                {220, 70}, 44, Color::Hex(0xE65100));
+        AddText(ro, "Reward", "<sprite index=" + std::to_string(r.reward) + "> " + std::to_string(r.amount),
+                {300, 0}, {220, 70}, 44, Color::Hex(0xE65100));
     }
 
     SceneObject* bar = p->CreateChild("Scrollbar");
@@ -250,8 +262,8 @@ void BuildShowcase(Engine& e) {
     title->outlineColor = Color::Hex(0x7A2E00);
     title->shadowOffset = {0, -8};
     title->shadowColor = Color(0.1f, 0, 0.2f, 0.6f);
-    AddText(canvas, "Subtitle", "Scratch, match <sprite index=2> and win <sprite index=1> <b>coins</b>!", {0, 770},
-            {1000, 70}, 44);
+    AddText(canvas, "Subtitle", "Scratch, match <sprite index=2> and win <sprite index=1> <b>coins</b>!",
+            {0, 770}, {1000, 70}, 44);
     auto* sparkles = canvas->CreateChild("Sparkles")->AddComponent<ParticleEffect>();
     sparkles->rect().anchoredPosition = {0, 870};
     sparkles->emitBox = {700, 90};
@@ -268,20 +280,23 @@ void BuildShowcase(Engine& e) {
 
     const std::pair<int, const char*> balances[] = {{1, "12,500"}, {10, "3.75"}, {6, "4"}};
     for (int i = 0; i < 3; ++i) {
-        Image* pill = AddImage(canvas, "Balance", "bar/track", {-340.0f + i * 340, 685}, {300, 78}, Color::White(),
-                               Image::Type::Sliced);
+        Image* pill = AddImage(canvas, "Balance", "bar/track", {-340.0f + i * 340, 685}, {300, 78},
+                               Color::White(), Image::Type::Sliced);
         AddText(&pill->object(), "Amount",
-                "<sprite index=" + std::to_string(balances[i].first) + "> " + balances[i].second, {0, 2}, {280, 70}, 46);
+                "<sprite index=" + std::to_string(balances[i].first) + "> " + balances[i].second, {0, 2},
+                {280, 70}, 46);
     }
 
     BuildCard(canvas);
     BuildSide(canvas);
 
-    Image* track = AddImage(canvas, "ProgressTrack", "bar/track", {0, -262}, {960, 56}, Color::White(), Image::Type::Sliced);
-    Image* fill = AddImage(&track->object(), "Fill", "bar/fill", {}, {960, 56}, Color::White(), Image::Type::Filled);
+    Image* track = AddImage(canvas, "ProgressTrack", "bar/track", {0, -262}, {960, 56}, Color::White(),
+                            Image::Type::Sliced);
+    Image* fill =
+        AddImage(&track->object(), "Fill", "bar/fill", {}, {960, 56}, Color::White(), Image::Type::Filled);
     fill->fillAmount = 0.7f;
-    Text* pct = AddText(&track->object(), "Text", "Daily bonus <color=#FFFFFF>70 %</color>", {0, 2}, {900, 56}, 38,
-                        Color::Hex(0x4A1A00));
+    Text* pct = AddText(&track->object(), "Text", "Daily bonus <color=#FFFFFF>70 %</color>", {0, 2},
+                        {900, 56}, 38, Color::Hex(0x4A1A00));
     (void)pct;
 
     BuildList(canvas);

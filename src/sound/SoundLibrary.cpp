@@ -115,8 +115,10 @@ std::vector<float> Samples(SoundType type) {
         Bell(n, 0.45f, N(27), 0.15f, 0.8f);
         return SoundSynth::Render(n, 1.2f);
     }
-    case SoundType::Scratching: return Scratching();
-    case SoundType::Intro: return Intro();
+    case SoundType::Scratching:
+        return Scratching();
+    case SoundType::Intro:
+        return Intro();
     case SoundType::WinningNumber:
         Bell(n, 0, N(10), 0.3f, 0.4f);
         Bell(n, 0.1f, N(14), 0.3f, 0.4f);
@@ -134,7 +136,8 @@ std::vector<float> Samples(SoundType type) {
         n.push_back(Tone(0, 0.03f, 1200, Wave::Triangle, 0.45f, 0.01f, 900));
         n.push_back(Tone(0, 0.02f, 2500, Wave::Noise, 0.2f, 0.008f));
         return SoundSynth::Render(n, 0.035f);
-    case SoundType::Invalid: break;
+    case SoundType::Invalid:
+        break;
     }
     return {};
 }
@@ -150,11 +153,11 @@ std::shared_ptr<AudioClip> SoundLibrary::Make(SoundType type) {
 const SoundsData& SoundLibrary::GameSounds() {
     static const SoundsData data = [] {
         SoundsData d;
-        for (SoundType t : {SoundType::NeutralClick, SoundType::PositiveClick, SoundType::NegativeClick,
-                            SoundType::CloseClick, SoundType::DoubleClick, SoundType::TransitionClick,
-                            SoundType::Purchase, SoundType::Coins, SoundType::Ding, SoundType::Victory,
-                            SoundType::Scratching, SoundType::Intro, SoundType::WinningNumber, SoundType::SpecialPop1,
-                            SoundType::SpinningWheel1, SoundType::Slots1})
+        for (SoundType t :
+             {SoundType::NeutralClick, SoundType::PositiveClick, SoundType::NegativeClick,
+              SoundType::CloseClick, SoundType::DoubleClick, SoundType::TransitionClick, SoundType::Purchase,
+              SoundType::Coins, SoundType::Ding, SoundType::Victory, SoundType::Scratching, SoundType::Intro,
+              SoundType::WinningNumber, SoundType::SpecialPop1, SoundType::SpinningWheel1, SoundType::Slots1})
             d.list.push_back({t, Make(t)});
         return d;
     }();

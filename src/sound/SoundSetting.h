@@ -11,8 +11,10 @@ namespace sp {
 struct SoundSetting {
     static bool Get() { return read_ ? read_() : local_; }
     static void Set(bool on) {
-        if (write_) write_(on);
-        else local_ = on;
+        if (write_)
+            write_(on);
+        else
+            local_ = on;
     }
     static void Bind(std::function<bool()> read, std::function<void(bool)> write) {
         read_ = std::move(read);

@@ -1,6 +1,6 @@
+#include "sound/SoundManager.h"
 #include "core/GlobalCallbacks.h"
 #include "sound/SoundLibrary.h"
-#include "sound/SoundManager.h"
 #include "sound/SoundOnEnter.h"
 #include "sound/SoundSetting.h"
 #include "support/TestWorld.h"
@@ -11,7 +11,8 @@ namespace sp::test {
 namespace {
 
 std::shared_ptr<AudioClip> Clip(const char* name, float seconds = 0.5f) {
-    return std::make_shared<AudioClip>(name, std::vector<float>(static_cast<size_t>(seconds * 1000), 0.1f), 1000);
+    return std::make_shared<AudioClip>(name, std::vector<float>(static_cast<size_t>(seconds * 1000), 0.1f),
+                                       1000);
 }
 
 struct SoundWorld {
@@ -20,8 +21,10 @@ struct SoundWorld {
     SoundWorld(bool withDing = true) {
         manager = w.engine.Build([&] {
             auto* m = w.engine.CreateObject("SoundManager")->AddComponent<SoundManager>();
-            m->soundsData.list = {{SoundType::Coins, Clip("coins")},       {SoundType::Scratching, Clip("scratch")},
-                                  {SoundType::Intro, Clip("intro", 4)},    {SoundType::Victory, Clip("victory")},
+            m->soundsData.list = {{SoundType::Coins, Clip("coins")},
+                                  {SoundType::Scratching, Clip("scratch")},
+                                  {SoundType::Intro, Clip("intro", 4)},
+                                  {SoundType::Victory, Clip("victory")},
                                   {SoundType::Coins, Clip("coins-later")}};
             if (withDing) m->soundsData.list.push_back({SoundType::Ding, Clip("ding")});
             return m;
@@ -35,7 +38,8 @@ TEST(SoundManagerTest, CreatesItsPlayersAndFillsItsClips) {
     SoundManager* m = s.manager;
     ASSERT_EQ(m->audioSourceSFXs.size(), 63u);
     EXPECT_EQ(m->object().Find("AudioSourceSFX0")->GetComponent<AudioSource>(), m->audioSourceSFXs[0].get());
-    EXPECT_EQ(m->object().Find("AudioSourceSFX62")->GetComponent<AudioSource>(), m->audioSourceSFXs[62].get());
+    EXPECT_EQ(m->object().Find("AudioSourceSFX62")->GetComponent<AudioSource>(),
+              m->audioSourceSFXs[62].get());
     EXPECT_TRUE(m->object().Find("AudioSourceMusic"));
     EXPECT_TRUE(m->object().Find("AudioSourceScratch"));
     EXPECT_EQ(m->sounds[SoundType::Coins]->name(), "coins-later") << "a later entry replaces an earlier one";

@@ -1,8 +1,8 @@
+#include "platform/ui/ScratchSurface.h"
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScratchMask.h"
-#include "platform/ui/ScratchSurface.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

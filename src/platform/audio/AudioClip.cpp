@@ -20,15 +20,15 @@ AudioClip::~AudioClip() {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wanted;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+    if (!SDL_LoadWAV(path.c_str(), &wanted, &buf, &len)) {
         Log::Error("cannot read sound " + path + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, spec.freq);
+    SDL_BuildAudioCVT(&cvt, wanted.format, wanted.channels, wanted.freq, AUDIO_F32SYS, 1, wanted.freq);
     std::vector<Uint8> data(static_cast<size_t>(len) * std::max(1, cvt.len_mult));
     std::copy(buf, buf + len, data.begin());
     SDL_FreeWAV(buf);
@@ -38,7 +38,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     size_t n = static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len) / sizeof(float);
     std::vector<float> samples(n);
     std::copy_n(reinterpret_cast<const float*>(data.data()), n, samples.begin());
-    return std::make_shared<AudioClip>(path, std::move(samples), spec.freq);
+    return std::make_shared<AudioClip>(path, std::move(samples), wanted.freq);
 }
 
 Mix_Chunk* AudioClip::ChunkAt(float pitch) {
@@ -55,12 +55,14 @@ Mix_Chunk* AudioClip::ChunkAt(float pitch) {
         double pos = i * step;
         size_t a = static_cast<size_t>(pos);
         double t = pos - a;
-        float s0 = samples_[std::min(a, samples_.size() - 1)], s1 = samples_[std::min(a + 1, samples_.size() - 1)];
+        float s0 = samples_[std::min(a, samples_.size() - 1)],
+              s1 = samples_[std::min(a + 1, samples_.size() - 1)];
         float v = static_cast<float>(s0 + (s1 - s0) * t);
         auto pcm = static_cast<int16_t>(std::clamp(v, -1.0f, 1.0f) * 32000);
         c.pcm[2 * i] = c.pcm[2 * i + 1] = pcm;
     }
-    c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * 2));
+    c.chunk =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * 2));
     auto& slot = chunks_[key];
     slot = std::move(c);
     return slot.chunk;

@@ -23,16 +23,25 @@ std::vector<float> SoundSynth::Render(const std::vector<Note>& notes, float leng
         for (size_t i = 0; i < count && first + i < out.size(); ++i) {
             float t = static_cast<float>(i) / SampleRate;
             float u = count > 1 ? static_cast<float>(i) / (count - 1) : 0;
-            float f = n.frequencyEnd > 0 ? n.frequency * std::pow(n.frequencyEnd / n.frequency, u) : n.frequency;
+            float f =
+                n.frequencyEnd > 0 ? n.frequency * std::pow(n.frequencyEnd / n.frequency, u) : n.frequency;
             if (n.vibrato > 0) f *= 1 + n.vibrato * std::sin(2 * std::numbers::pi_v<float> * 6 * t);
             phase += f / SampleRate;
             phase -= std::floor(phase);
             float p = static_cast<float>(phase), v = 0;
             switch (n.wave) {
-            case Wave::Sine: v = std::sin(2 * std::numbers::pi_v<float> * p); break;
-            case Wave::Triangle: v = 4 * std::abs(p - 0.5f) - 1; break;
-            case Wave::Square: v = p < 0.5f ? 0.6f : -0.6f; break;
-            case Wave::Saw: v = (2 * p - 1) * 0.6f; break;
+            case Wave::Sine:
+                v = std::sin(2 * std::numbers::pi_v<float> * p);
+                break;
+            case Wave::Triangle:
+                v = 4 * std::abs(p - 0.5f) - 1;
+                break;
+            case Wave::Square:
+                v = p < 0.5f ? 0.6f : -0.6f;
+                break;
+            case Wave::Saw:
+                v = (2 * p - 1) * 0.6f;
+                break;
             case Wave::Noise: {
                 seed = seed * 1664525u + 1013904223u;
                 float white = static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 2 - 1;

@@ -11,15 +11,15 @@ struct SoundSynth {
     enum class Wave { Sine, Triangle, Square, Saw, Noise };
 
     struct Note {
-        float start = 0;         // seconds
-        float duration = 0.1f;   // seconds
-        float frequency = 440;   // Hz at the start (noise: the low-pass cut-off)
-        float frequencyEnd = 0;  // Hz at the end; 0: no glide
+        float start = 0;        // seconds
+        float duration = 0.1f;  // seconds
+        float frequency = 440;  // Hz at the start (noise: the low-pass cut-off)
+        float frequencyEnd = 0; // Hz at the end; 0: no glide
         Wave wave = Wave::Sine;
         float volume = 0.5f;
-        float attack = 0.004f;   // seconds
-        float decay = 0.15f;     // seconds for the level to fall to a third; 0: held
-        float vibrato = 0;       // depth, as a fraction of the frequency (6 Hz)
+        float attack = 0.004f; // seconds
+        float decay = 0.15f;   // seconds for the level to fall to a third; 0: held
+        float vibrato = 0;     // depth, as a fraction of the frequency (6 Hz)
     };
 
     // Mixes the notes into length seconds of samples (softly limited to -1..1).

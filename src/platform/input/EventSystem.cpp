@@ -23,7 +23,8 @@ void Collect(SceneObject* o, std::vector<Hit>& out, bool clipped, Rect clip) {
         Rect r = m->WorldBounds();
         if (clipped) {
             float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
-            float x1 = std::min(r.x + r.width, clip.x + clip.width), y1 = std::min(r.y + r.height, clip.y + clip.height);
+            float x1 = std::min(r.x + r.width, clip.x + clip.width),
+                  y1 = std::min(r.y + r.height, clip.y + clip.height);
             r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
         }
         clipped = true;

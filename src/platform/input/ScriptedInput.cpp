@@ -56,9 +56,15 @@ void ScriptedInput::Update(double now) {
         steps_.erase(steps_.begin());
         Vec2 screen = Canvas::WorldToScreen(s.position);
         switch (s.kind) {
-        case Kind::Press: events_.PointerDown(s.pointer, screen); break;
-        case Kind::Move: events_.PointerMove(s.pointer, screen); break;
-        case Kind::Release: events_.PointerUp(s.pointer, screen); break;
+        case Kind::Press:
+            events_.PointerDown(s.pointer, screen);
+            break;
+        case Kind::Move:
+            events_.PointerMove(s.pointer, screen);
+            break;
+        case Kind::Release:
+            events_.PointerUp(s.pointer, screen);
+            break;
         }
     }
 }

@@ -22,7 +22,9 @@ void SdlInput::Poll() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: engine_.Quit(0); break;
+        case SDL_QUIT:
+            engine_.Quit(0);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 events_.CancelAll();
@@ -35,13 +37,16 @@ void SdlInput::Poll() {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN)
-                events_.PointerDown(MousePointer, ToPixels(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
+                events_.PointerDown(MousePointer,
+                                    ToPixels(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
             else
-                events_.PointerUp(MousePointer, ToPixels(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
+                events_.PointerUp(MousePointer,
+                                  ToPixels(SDL_GetWindowFromID(e.button.windowID), e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            events_.PointerMove(MousePointer, ToPixels(SDL_GetWindowFromID(e.motion.windowID), e.motion.x, e.motion.y));
+            events_.PointerMove(MousePointer,
+                                ToPixels(SDL_GetWindowFromID(e.motion.windowID), e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEWHEEL: {
             int x = 0, y = 0;
@@ -54,12 +59,16 @@ void SdlInput::Poll() {
         case SDL_FINGERUP: {
             Vec2 p{e.tfinger.x * Screen::width(), e.tfinger.y * Screen::height()};
             int id = static_cast<int>(e.tfinger.fingerId & 0x3FFFFFFF);
-            if (e.type == SDL_FINGERDOWN) events_.PointerDown(id, p);
-            else if (e.type == SDL_FINGERMOTION) events_.PointerMove(id, p);
-            else events_.PointerUp(id, p);
+            if (e.type == SDL_FINGERDOWN)
+                events_.PointerDown(id, p);
+            else if (e.type == SDL_FINGERMOTION)
+                events_.PointerMove(id, p);
+            else
+                events_.PointerUp(id, p);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
 }

@@ -104,7 +104,8 @@ Bitmap Bitmap::Resized(int nw, int nh) const {
                 }
             }
             if (a <= 0 || wsum <= 0) continue;
-            out.at(x, y) = {static_cast<uint8_t>(std::lround(r / a)), static_cast<uint8_t>(std::lround(g / a)),
+            out.at(x, y) = {static_cast<uint8_t>(std::lround(r / a)),
+                            static_cast<uint8_t>(std::lround(g / a)),
                             static_cast<uint8_t>(std::lround(b / a)),
                             static_cast<uint8_t>(std::lround(std::min(255.0, a / wsum)))};
         }
@@ -116,15 +117,18 @@ Bitmap Bitmap::Crop(int x, int y, int w, int h) const {
     Bitmap out(w, h);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
-            if (x + i >= 0 && x + i < width_ && y + j >= 0 && y + j < height_) out.at(i, j) = at(x + i, y + j);
+            if (x + i >= 0 && x + i < width_ && y + j >= 0 && y + j < height_)
+                out.at(i, j) = at(x + i, y + j);
     return out;
 }
 
 Bitmap Bitmap::Sliced(int nw, int nh, const int border[4], float borderScale) const {
     // border: left, bottom, right, top (source pixels)
     int sl = border[0], sb = border[1], sr = border[2], st = border[3];
-    int dl = static_cast<int>(std::lround(sl * borderScale)), dr = static_cast<int>(std::lround(sr * borderScale));
-    int db = static_cast<int>(std::lround(sb * borderScale)), dt = static_cast<int>(std::lround(st * borderScale));
+    int dl = static_cast<int>(std::lround(sl * borderScale)),
+        dr = static_cast<int>(std::lround(sr * borderScale));
+    int db = static_cast<int>(std::lround(sb * borderScale)),
+        dt = static_cast<int>(std::lround(st * borderScale));
     if (dl + dr > nw) {
         float f = static_cast<float>(nw) / std::max(1, dl + dr);
         dl = static_cast<int>(dl * f);

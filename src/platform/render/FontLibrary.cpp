@@ -18,9 +18,12 @@ namespace {
 
 const char* FaceName(FontLibrary::Face f) {
     switch (f) {
-    case FontLibrary::Face::Regular: return "regular";
-    case FontLibrary::Face::Bold: return "bold";
-    case FontLibrary::Face::Emoji: return "emoji";
+    case FontLibrary::Face::Regular:
+        return "regular";
+    case FontLibrary::Face::Bold:
+        return "bold";
+    case FontLibrary::Face::Emoji:
+        return "emoji";
     }
     return "regular";
 }

@@ -87,7 +87,9 @@ Sprite Pill(int w, int h, const Painter::Paint& paint, bool gloss) {
     Bitmap b(w, h);
     Painter p(b);
     p.RoundedRect(1, 1, w - 2.0f, h - 2.0f, h / 2.0f - 1, paint);
-    if (gloss) p.RoundedRect(h * 0.3f, 3, w - h * 0.6f, h * 0.35f, h * 0.17f, Painter::Vertical(C(0xFFFFFF, 0.55f), C(0xFFFFFF, 0.05f)));
+    if (gloss)
+        p.RoundedRect(h * 0.3f, 3, w - h * 0.6f, h * 0.35f, h * 0.17f,
+                      Painter::Vertical(C(0xFFFFFF, 0.55f), C(0xFFFFFF, 0.05f)));
     Sprite s = Make(std::move(b), h / 2);
     s.border[1] = s.border[3] = h / 2 - 1; // keeps a middle row to stretch
     return s;
@@ -153,7 +155,9 @@ Bitmap Background(unsigned top, unsigned bottom, unsigned rays, float rayAlpha) 
     Vec2 o{135, 150};
     for (int i = 0; i < 16; i += 2) {
         float a0 = i * Pi / 8, a1 = (i + 1) * Pi / 8;
-        p.Polygon({o, {o.x + 700 * std::cos(a0), o.y + 700 * std::sin(a0)}, {o.x + 700 * std::cos(a1), o.y + 700 * std::sin(a1)}},
+        p.Polygon({o,
+                   {o.x + 700 * std::cos(a0), o.y + 700 * std::sin(a0)},
+                   {o.x + 700 * std::cos(a1), o.y + 700 * std::sin(a1)}},
                   Painter::Solid(C(rays, rayAlpha)));
     }
     p.Ellipse(o.x, o.y, 170, 170, Painter::Radial(C(rays, 0.35f), C(rays, 0.0f)), 1);
@@ -170,7 +174,8 @@ Bitmap CardBack(const GameArt::Theme& t) {
     // diagonal stripes
     for (int i = -8; i < 12; ++i) {
         float x = i * 70.0f;
-        p.Polygon({{x, 10}, {x + 30, 10}, {x + 30 + 500, 780}, {x + 500, 780}}, Painter::Solid(C(0xFFFFFF, 0.05f)));
+        p.Polygon({{x, 10}, {x + 30, 10}, {x + 30 + 500, 780}, {x + 500, 780}},
+                  Painter::Solid(C(0xFFFFFF, 0.05f)));
     }
     // a frame and a few sparkles in the accent colour
     p.RoundedRectBorder(30, 30, 540, 728, 40, 8, Painter::Solid(accent.WithAlpha(0.9f)));
@@ -188,7 +193,8 @@ Bitmap ScratchCover(Color light, Color dark, Color mark, const char* label) {
     p.RoundedRect(0, 0, 480, 320, 0, Painter::Vertical(light, dark));
     for (int i = -6; i < 14; ++i) {
         float x = i * 48.0f;
-        p.Polygon({{x, 0}, {x + 18, 0}, {x + 18 + 320, 320}, {x + 320, 320}}, Painter::Solid(C(0xFFFFFF, 0.10f)));
+        p.Polygon({{x, 0}, {x + 18, 0}, {x + 18 + 320, 320}, {x + 320, 320}},
+                  Painter::Solid(C(0xFFFFFF, 0.10f)));
     }
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 8; ++x) {
@@ -229,18 +235,17 @@ struct IconDef {
     unsigned codePoint;
 };
 constexpr IconDef Icons[] = {
-    {"sound_on", 0x1F50A}, {"sound_off", 0x1F507}, {"settings", 0x2699},  {"back", 0x2B05},
-    {"lock", 0x1F512},     {"gift", 0x1F381},      {"check", 0x2705},     {"trophy", 0x1F3C6},
-    {"calendar", 0x1F4C5}, {"clock", 0x23F0},      {"fire", 0x1F525},     {"party", 0x1F389},
-    {"suitcase", 0x1F9F3}, {"wheel", 0x1F3A1},     {"slots", 0x1F3B0},    {"mission", 0x1F3AF},
-    {"crown", 0x1F451},    {"video", 0x1F3AC},     {"payout", 0x1F4B3},   {"bank", 0x1F3E6},
-    {"mail", 0x2709},      {"info", 0x2139},       {"question", 0x2753},  {"star", 0x2B50},
-    {"mallet", 0x1F528},   {"ticket", 0x1F3AB},    {"clover", 0x1F340},   {"gem", 0x1F48E},
+    {"sound_on", 0x1F50A}, {"sound_off", 0x1F507}, {"settings", 0x2699}, {"back", 0x2B05},
+    {"lock", 0x1F512},     {"gift", 0x1F381},      {"check", 0x2705},    {"trophy", 0x1F3C6},
+    {"calendar", 0x1F4C5}, {"clock", 0x23F0},      {"fire", 0x1F525},    {"party", 0x1F389},
+    {"suitcase", 0x1F9F3}, {"wheel", 0x1F3A1},     {"slots", 0x1F3B0},   {"mission", 0x1F3AF},
+    {"crown", 0x1F451},    {"video", 0x1F3AC},     {"payout", 0x1F4B3},  {"bank", 0x1F3E6},
+    {"mail", 0x2709},      {"info", 0x2139},       {"question", 0x2753}, {"star", 0x2B50},
+    {"mallet", 0x1F528},   {"ticket", 0x1F3AB},    {"clover", 0x1F340},  {"gem", 0x1F48E},
 };
 // Currency icons by the rich-text sprite index; 1 is drawn (the coin), the rest are emoji.
-constexpr unsigned CurrencyEmoji[GameArt::CurrencyIconCount] = {0x1F48E, 0,       0x2B50,  0x1F3A1,
-                                                                0x1F381, 0x1F3B0, 0x1F511, 0x1F528,
-                                                                0x1F3AB, 0x1F340, 0x1F4B5};
+constexpr unsigned CurrencyEmoji[GameArt::CurrencyIconCount] = {
+    0x1F48E, 0, 0x2B50, 0x1F3A1, 0x1F381, 0x1F3B0, 0x1F511, 0x1F528, 0x1F3AB, 0x1F340, 0x1F4B5};
 
 const std::map<std::string, std::function<Sprite()>, std::less<>>& Recipes() {
     static const auto recipes = [] {
@@ -264,16 +269,16 @@ const std::map<std::string, std::function<Sprite()>, std::less<>>& Recipes() {
         r["sparkle"] = [] { return Make(Sparkle(64)); };
         r["ray"] = [] {
             Bitmap b(64, 512);
-            Painter(b).Polygon({{32, 512}, {0, 0}, {64, 0}}, Painter::Vertical(C(0xFFFFFF, 0), C(0xFFFFFF, 0.9f)));
+            Painter(b).Polygon({{32, 512}, {0, 0}, {64, 0}},
+                               Painter::Vertical(C(0xFFFFFF, 0), C(0xFFFFFF, 0.9f)));
             return Make(std::move(b));
         };
         r["coin"] = [] { return Make(Coin(128)); };
         r["bg/main"] = [] { return Make(Background(0x8E2DE2, 0x2A0B5E, 0xFFFFFF, 0.06f)); };
         r["bg/splash"] = [] { return Make(Background(0x5B1FA8, 0x1A0638, 0xFFD54F, 0.10f)); };
-        const std::pair<const char*, unsigned> buttons[] = {{"green", 0x43C443}, {"blue", 0x2F8CFF},
-                                                            {"orange", 0xFF9A1F}, {"red", 0xF0453A},
-                                                            {"purple", 0xA259FF}, {"gray", 0x9AA0A6},
-                                                            {"gold", 0xFFC61A}};
+        const std::pair<const char*, unsigned> buttons[] = {
+            {"green", 0x43C443},  {"blue", 0x2F8CFF}, {"orange", 0xFF9A1F}, {"red", 0xF0453A},
+            {"purple", 0xA259FF}, {"gray", 0x9AA0A6}, {"gold", 0xFFC61A}};
         for (auto [name, rgb] : buttons)
             r[std::string("button/") + name] = [rgb] { return Button(C(rgb)); };
         r["button/close"] = [] { return Make(CloseButton(112)); };
@@ -302,13 +307,17 @@ const std::map<std::string, std::function<Sprite()>, std::less<>>& Recipes() {
         r["scratch/silver"] = [] {
             return Make(ScratchCover(C(0xF2F2F5), C(0xA7AAB5), C(0x6E7280), "SCRATCH!"));
         };
-        r["scratch/gold"] = [] { return Make(ScratchCover(C(0xFFE9A8), C(0xD9A21B), C(0x8A5A00), "SCRATCH!")); };
+        r["scratch/gold"] = [] {
+            return Make(ScratchCover(C(0xFFE9A8), C(0xD9A21B), C(0x8A5A00), "SCRATCH!"));
+        };
         for (int i = 0; i < GameArt::CurrencyIconCount; ++i)
             r[GameArt::CurrencyIcon(i)] = [i] {
                 return Make(CurrencyEmoji[i] ? GameArt::Emoji(CurrencyEmoji[i], 128) : Coin(128));
             };
         for (auto& icon : Icons)
-            r[std::string("icon/") + icon.name] = [cp = icon.codePoint] { return Make(GameArt::Emoji(cp, 128)); };
+            r[std::string("icon/") + icon.name] = [cp = icon.codePoint] {
+                return Make(GameArt::Emoji(cp, 128));
+            };
         for (auto& theme : GameArt::Themes()) {
             r["card/" + theme.name] = [&theme] { return Make(CardBack(theme)); };
             for (size_t i = 0; i < theme.symbols.size(); ++i)
@@ -316,14 +325,15 @@ const std::map<std::string, std::function<Sprite()>, std::less<>>& Recipes() {
                     return Make(GameArt::Emoji(cp, 128));
                 };
         }
-        const unsigned prizeTiers[][3] = {{0xE0A060, 0x8D5524, 0xFFE0B2}, {0xE8ECF2, 0x8A93A6, 0xFFFFFF},
-                                          {0xFFE066, 0xE39B00, 0xFFF8E1}};
+        const unsigned prizeTiers[][3] = {
+            {0xE0A060, 0x8D5524, 0xFFE0B2}, {0xE8ECF2, 0x8A93A6, 0xFFFFFF}, {0xFFE066, 0xE39B00, 0xFFF8E1}};
         for (int t = 0; t < 3; ++t) {
             GameArt::Theme look{"prize", {}, prizeTiers[t][0], prizeTiers[t][1], prizeTiers[t][2]};
             r["card/prize/" + std::to_string(t)] = [look] { return Make(CardBack(look)); };
         }
         const auto& slots = GameArt::SlotSymbolNames();
-        const unsigned slotEmoji[] = {0, 0x1F352, 0x1F514, 0, 0x1F4B0, 0x1F31F, 0x1F4B5, 0x1F4B8, 0x1F347, 0, 0x1F34A};
+        const unsigned slotEmoji[] = {0,       0x1F352, 0x1F514, 0, 0x1F4B0, 0x1F31F,
+                                      0x1F4B5, 0x1F4B8, 0x1F347, 0, 0x1F34A};
         for (size_t i = 0; i < slots.size(); ++i)
             r["slot/" + slots[i]] = [i, cp = slotEmoji[i]] {
                 if (i == 0) return Make(Bitmap(8, 8));
@@ -343,34 +353,47 @@ const std::vector<GameArt::Theme>& GameArt::Themes() {
         {"Fruits",
          {0x1F352, 0x1F34B, 0x1F34A, 0x1F347, 0x1F349, 0x1F353, 0x1F34D, 0x1F95D, 0x1F351, 0x1F350,
           0x1F34F, 0x1F34E, 0x1F34C, 0x1F96D, 0x1FAD0, 0x1F965, 0x1F348, 0x1F345, 0x1F951, 0x1FAD2},
-         0xFF8A5B, 0xE0314B, 0xFFE066},
+         0xFF8A5B,
+         0xE0314B,
+         0xFFE066},
         {"Treasure",
          {0x1F48E, 0x1F4B0, 0x1F451, 0x1F48D, 0x1F3C6, 0x1FA99, 0x1F511, 0x1F5DD, 0x1F381, 0x1F4B5,
           0x1F4B6, 0x1F4B7, 0x1F4B4, 0x1F4B3, 0x1F3C5, 0x1F947, 0x1F52E, 0x1F3FA, 0x1F3E6, 0x1F4B8},
-         0x9B4DFF, 0x4A10B8, 0xFFD54F},
+         0x9B4DFF,
+         0x4A10B8,
+         0xFFD54F},
         {"Animals",
          {0x1F436, 0x1F431, 0x1F98A, 0x1F43C, 0x1F428, 0x1F981, 0x1F42F, 0x1F438, 0x1F435, 0x1F427,
           0x1F424, 0x1F989, 0x1F419, 0x1F984, 0x1F41D, 0x1F41E, 0x1F422, 0x1F42C, 0x1F433, 0x1F98B},
-         0x66C23A, 0x237A2D, 0xFFF59D},
+         0x66C23A,
+         0x237A2D,
+         0xFFF59D},
         {"Space",
-         {0x1F680, 0x1F319, 0x2B50, 0x1FA90, 0x2604, 0x1F31F, 0x1F6F8, 0x1F47D, 0x1F30D, 0x2600,
-          0x1F315, 0x1F320, 0x1F30C, 0x1F52D, 0x1F6F0, 0x1F916, 0x1F4AB, 0x2728, 0x1F31E, 0x1F31B},
-         0x2B4C9E, 0x0B1437, 0x7FDBFF},
+         {0x1F680, 0x1F319, 0x2B50,  0x1FA90, 0x2604,  0x1F31F, 0x1F6F8, 0x1F47D, 0x1F30D, 0x2600,
+          0x1F315, 0x1F320, 0x1F30C, 0x1F52D, 0x1F6F0, 0x1F916, 0x1F4AB, 0x2728,  0x1F31E, 0x1F31B},
+         0x2B4C9E,
+         0x0B1437,
+         0x7FDBFF},
         {"Sweets",
          {0x1F369, 0x1F36A, 0x1F370, 0x1F9C1, 0x1F36D, 0x1F36C, 0x1F36B, 0x1F366, 0x1F368, 0x1F36E,
           0x1F382, 0x1F967, 0x1F36F, 0x1F95E, 0x1F9C7, 0x1F361, 0x1F367, 0x1F950, 0x1F37F, 0x1F968},
-         0xFF7CC0, 0xC2185B, 0xFFF0F6},
+         0xFF7CC0,
+         0xC2185B,
+         0xFFF0F6},
         {"Lucky",
          {0x1F340, 0x1F3B2, 0x1F3B0, 0x1F0CF, 0x1F3AF, 0x1F308, 0x1F984, 0x1F52E, 0x1F3A9, 0x1F33B,
-          0x1F9FF, 0x1F389, 0x1F388, 0x1F380, 0x1FA84, 0x1F41E, 0x2618, 0x1F3B1, 0x1F3A0, 0x1F3AA},
-         0x1DB99A, 0x0B5E45, 0xFFD54F},
+          0x1F9FF, 0x1F389, 0x1F388, 0x1F380, 0x1FA84, 0x1F41E, 0x2618,  0x1F3B1, 0x1F3A0, 0x1F3AA},
+         0x1DB99A,
+         0x0B5E45,
+         0xFFD54F},
     };
     return themes;
 }
 
 const std::vector<std::string>& GameArt::SlotSymbolNames() {
-    static const std::vector<std::string> names = {"None", "Cherry", "Bell",  "Seven",     "Money", "Star",
-                                                   "Dollar", "MultipleDollars", "Grape", "HorseShow", "Orange"};
+    static const std::vector<std::string> names = {"None",  "Cherry",    "Bell",   "Seven",
+                                                   "Money", "Star",      "Dollar", "MultipleDollars",
+                                                   "Grape", "HorseShow", "Orange"};
     return names;
 }
 

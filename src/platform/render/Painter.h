@@ -30,7 +30,8 @@ public:
     }
 
     // softness widens the edge (shadows, glows); 1 pixel is a crisp anti-aliased edge.
-    void RoundedRect(float x, float y, float w, float h, float radius, const Paint& paint, float softness = 1.0f);
+    void RoundedRect(float x, float y, float w, float h, float radius, const Paint& paint,
+                     float softness = 1.0f);
     // A ring along the rounded rectangle's edge, width pixels wide, inside it.
     void RoundedRectBorder(float x, float y, float w, float h, float radius, float width, const Paint& paint);
     void Ellipse(float cx, float cy, float rx, float ry, const Paint& paint, float softness = 1.0f);
@@ -38,7 +39,8 @@ public:
     // A polygon (any winding), 4 x 4 samples a pixel.
     void Polygon(const std::vector<Vec2>& points, const Paint& paint);
     // A star with n points.
-    void Star(float cx, float cy, float outer, float inner, int points, float rotationDegrees, const Paint& paint);
+    void Star(float cx, float cy, float outer, float inner, int points, float rotationDegrees,
+              const Paint& paint);
     // A thick line with round ends.
     void Line(Vec2 a, Vec2 b, float width, const Paint& paint);
 
@@ -46,8 +48,8 @@ public:
 
 private:
     template <class Coverage>
-    void Fill(float x0, float y0, float x1, float y1, float bx, float by, float bw, float bh, const Paint& paint,
-              Coverage coverage);
+    void Fill(float x0, float y0, float x1, float y1, float bx, float by, float bw, float bh,
+              const Paint& paint, Coverage coverage);
     Bitmap& target_;
 };
 

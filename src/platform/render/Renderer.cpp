@@ -71,8 +71,8 @@ std::unique_ptr<Renderer> Renderer::Create(const Options& o, std::string& error)
             return nullptr;
         }
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-        r->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                      o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        r->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      o.width, o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (r->window_) {
             Uint32 flags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
             r->renderer_ = SDL_CreateRenderer(r->window_, -1, flags);
@@ -80,7 +80,8 @@ std::unique_ptr<Renderer> Renderer::Create(const Options& o, std::string& error)
         }
     }
     if (!r->window_ || !r->renderer_) {
-        error = std::string("cannot open a ") + (o.headless ? "headless" : "window") + " renderer: " + SDL_GetError();
+        error = std::string("cannot open a ") + (o.headless ? "headless" : "window") +
+                " renderer: " + SDL_GetError();
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
@@ -109,7 +110,8 @@ SDL_Texture* Renderer::Upload(const Bitmap& b) {
     return t;
 }
 
-SDL_Texture* Renderer::SpriteTexture(const Sprite& s, int w, int h, bool sliced, float borderScale, Cached** entry) {
+SDL_Texture* Renderer::SpriteTexture(const Sprite& s, int w, int h, bool sliced, float borderScale,
+                                     Cached** entry) {
     if (w <= 0 || h <= 0 || s.bitmap.empty()) return nullptr;
     std::string key = std::to_string(s.id) + ':' + std::to_string(w) + 'x' + std::to_string(h);
     if (sliced) key += 's' + std::to_string(static_cast<int>(std::lround(borderScale * 1000)));
@@ -174,8 +176,10 @@ void Renderer::DrawObject(SceneObject* o, int depth) {
         if (!c->enabled() || c->isPendingDestroy()) continue;
         if (auto* img = dynamic_cast<Image*>(c.get())) {
             ScratchSurface* surface = img->scratchCover.get();
-            if (surface) DrawScratchCover(*img, *surface, m);
-            else DrawImage(*img, m);
+            if (surface)
+                DrawScratchCover(*img, *surface, m);
+            else
+                DrawImage(*img, m);
         } else if (auto* t = dynamic_cast<Text*>(c.get())) {
             DrawText(*t, m);
         } else if (auto* p = dynamic_cast<ParticleEffect*>(c.get())) {
@@ -200,7 +204,8 @@ void Renderer::DrawObject(SceneObject* o, int depth) {
     }
     for (size_t i = 0; i < o->childCount(); ++i)
         DrawObject(o->child(i), depth + 1);
-    if (clip_.on != saved.on || clip_.x != saved.x || clip_.y != saved.y || clip_.w != saved.w || clip_.h != saved.h) {
+    if (clip_.on != saved.on || clip_.x != saved.x || clip_.y != saved.y || clip_.w != saved.w ||
+        clip_.h != saved.h) {
         clip_ = saved;
         if (saved.on) {
             SDL_Rect r{saved.x, saved.y, saved.w, saved.h};
@@ -240,7 +245,7 @@ void Renderer::DrawImage(Image& img, const Affine2& m) {
         // corners on the screen; a negative scale flips
         Vec2 p0 = ToScreen(m.Apply({r.x, r.y}), scale_, width_, height_);
         Vec2 p1 = ToScreen(m.Apply({r.x + r.width, r.y + r.height}), scale_, width_, height_);
-        bool flipX = p1.x < p0.x, flipY = p1.y > p0.y;
+        bool flipX = p1.x<p0.x, flipY = p1.y> p0.y;
         float x0 = std::min(p0.x, p1.x), x1 = std::max(p0.x, p1.x);
         float y0 = std::min(p0.y, p1.y), y1 = std::max(p0.y, p1.y);
         SDL_Rect src{0, 0, pw, ph};
@@ -250,18 +255,26 @@ void Renderer::DrawImage(Image& img, const Affine2& m) {
                 int keep = static_cast<int>(std::lround(pw * fill));
                 float cut = (x1 - x0) * (1 - static_cast<float>(keep) / pw);
                 bool fromLeft = (img.fillOrigin == 0) != flipX;
-                if (fromLeft) x1 -= cut;
-                else x0 += cut;
-                if (img.fillOrigin == 0) src = {0, 0, keep, ph};
-                else src = {pw - keep, 0, keep, ph};
+                if (fromLeft)
+                    x1 -= cut;
+                else
+                    x0 += cut;
+                if (img.fillOrigin == 0)
+                    src = {0, 0, keep, ph};
+                else
+                    src = {pw - keep, 0, keep, ph};
             } else {
                 int keep = static_cast<int>(std::lround(ph * fill));
                 float cut = (y1 - y0) * (1 - static_cast<float>(keep) / ph);
                 bool fromBottom = (img.fillOrigin == 0) != flipY;
-                if (fromBottom) y0 += cut;
-                else y1 -= cut;
-                if (img.fillOrigin == 0) src = {0, ph - keep, pw, keep};
-                else src = {0, 0, pw, keep};
+                if (fromBottom)
+                    y0 += cut;
+                else
+                    y1 -= cut;
+                if (img.fillOrigin == 0)
+                    src = {0, ph - keep, pw, keep};
+                else
+                    src = {0, 0, pw, keep};
             }
             if (src.w <= 0 || src.h <= 0) return;
         }
@@ -272,8 +285,10 @@ void Renderer::DrawImage(Image& img, const Affine2& m) {
             return;
         }
         int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        if (flip) SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        else SDL_RenderCopy(renderer_, tex, &src, &dst);
+        if (flip)
+            SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else
+            SDL_RenderCopy(renderer_, tex, &src, &dst);
         return;
     }
 
@@ -353,10 +368,11 @@ void Renderer::DrawScratchCover(Image& img, ScratchSurface& surface, const Affin
     const Bitmap& cover = surface.CoverPixels();
     ScratchMask& mask = surface.mask();
     auto& e = scratch_[&surface];
-    if (!e.texture || e.w != cover.width() || e.h != cover.height() || e.coverVersion != surface.coverVersion()) {
+    if (!e.texture || e.w != cover.width() || e.h != cover.height() ||
+        e.coverVersion != surface.coverVersion()) {
         if (e.texture) SDL_DestroyTexture(e.texture);
-        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, cover.width(),
-                                      cover.height());
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      cover.width(), cover.height());
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
         e.w = cover.width();
         e.h = cover.height();
@@ -366,7 +382,8 @@ void Renderer::DrawScratchCover(Image& img, ScratchSurface& surface, const Affin
     } else if (auto ch = mask.TakeChanged(); !ch.empty()) {
         // one pixel more on every side: the soft edge of a pixel depends on its neighbours
         UploadScratch(e.texture, cover, mask,
-                      {std::max(0, ch.x0 - 1), std::max(0, ch.y0 - 1), std::min(e.w, ch.x1 + 1), std::min(e.h, ch.y1 + 1)});
+                      {std::max(0, ch.x0 - 1), std::max(0, ch.y0 - 1), std::min(e.w, ch.x1 + 1),
+                       std::min(e.h, ch.y1 + 1)});
     }
     e.lastFrame = frame_;
     Modulate(e.texture, col);
@@ -374,14 +391,15 @@ void Renderer::DrawScratchCover(Image& img, ScratchSurface& surface, const Affin
     Vec2 p0 = ToScreen(m.Apply({r.x, r.y}), scale_, width_, height_);
     Vec2 p1 = ToScreen(m.Apply({r.x + r.width, r.y + r.height}), scale_, width_, height_);
     if (AxisAligned(m)) {
-        SDL_Rect dst = RoundRect(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y));
+        SDL_Rect dst =
+            RoundRect(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y));
         SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
     } else {
         Vec2 c = ToScreen(m.Apply(r.Center()), scale_, width_, height_);
         float w = r.width * std::hypot(m.a, m.b) * scale_, h = r.height * std::hypot(m.c, m.d) * scale_;
         SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
-        SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, -std::atan2(m.b, m.a) * 180.0 / std::numbers::pi,
-                          nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst,
+                          -std::atan2(m.b, m.a) * 180.0 / std::numbers::pi, nullptr, SDL_FLIP_NONE);
     }
 }
 
@@ -421,18 +439,20 @@ void Renderer::DrawText(Text& t, const Affine2& m) {
                          static_cast<int>(std::lround(tl.y)) + e.cached.offsetY, e.cached.w, e.cached.h};
             SDL_RenderCopy(renderer_, e.cached.texture, nullptr, &dst);
         } else {
-            SDL_FRect dst{tl.x + e.cached.offsetX * sx, tl.y + e.cached.offsetY * sy, e.cached.w * sx, e.cached.h * sy};
+            SDL_FRect dst{tl.x + e.cached.offsetX * sx, tl.y + e.cached.offsetY * sy, e.cached.w * sx,
+                          e.cached.h * sy};
             SDL_RenderCopyF(renderer_, e.cached.texture, nullptr, &dst);
         }
         return;
     }
     // turned: about the box's centre
     Vec2 c = ToScreen(m.Apply(r.Center()), scale_, width_, height_);
-    float cx = e.cached.offsetX + e.cached.w / 2.0f - boxW / 2.0f, cy = e.cached.offsetY + e.cached.h / 2.0f - boxH / 2.0f;
+    float cx = e.cached.offsetX + e.cached.w / 2.0f - boxW / 2.0f,
+          cy = e.cached.offsetY + e.cached.h / 2.0f - boxH / 2.0f;
     float w = e.cached.w * sx, h = e.cached.h * sy;
     SDL_FRect dst{c.x + cx * sx - w / 2, c.y + cy * sy - h / 2, w, h};
-    SDL_RenderCopyExF(renderer_, e.cached.texture, nullptr, &dst, -std::atan2(m.b, m.a) * 180.0 / std::numbers::pi,
-                      nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, e.cached.texture, nullptr, &dst,
+                      -std::atan2(m.b, m.a) * 180.0 / std::numbers::pi, nullptr, SDL_FLIP_NONE);
 }
 
 void Renderer::DrawParticles(ParticleEffect& p, const Affine2& m) {
@@ -449,7 +469,8 @@ void Renderer::DrawParticles(ParticleEffect& p, const Affine2& m) {
         Color c = Color::Lerp(p.startColor, p.endColor, t);
         Modulate(tex, {c.r * base.r, c.g * base.g, c.b * base.b, c.a * base.a});
         Vec2 sc = ToScreen(m.Apply(q.position), scale_, width_, height_);
-        SDL_Rect dst{static_cast<int>(std::lround(sc.x - px / 2.0f)), static_cast<int>(std::lround(sc.y - px / 2.0f)), px, px};
+        SDL_Rect dst{static_cast<int>(std::lround(sc.x - px / 2.0f)),
+                     static_cast<int>(std::lround(sc.y - px / 2.0f)), px, px};
         SDL_RenderCopy(renderer_, tex, nullptr, &dst);
     }
 }
@@ -457,7 +478,8 @@ void Renderer::DrawParticles(ParticleEffect& p, const Affine2& m) {
 Bitmap Renderer::ReadPixels() {
     Bitmap out(width_, height_);
     std::vector<uint32_t> buf(static_cast<size_t>(width_) * height_);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, buf.data(), width_ * 4) != 0) return out;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, buf.data(), width_ * 4) != 0)
+        return out;
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             uint32_t v = buf[static_cast<size_t>(y) * width_ + x];

@@ -83,7 +83,8 @@ private:
     void DrawText(Text& text, const Affine2& m);
     void DrawParticles(ParticleEffect& p, const Affine2& m);
     void DrawScratchCover(Image& image, ScratchSurface& surface, const Affine2& m);
-    SDL_Texture* SpriteTexture(const Sprite& s, int w, int h, bool sliced, float borderScale, Cached** entry = nullptr);
+    SDL_Texture* SpriteTexture(const Sprite& s, int w, int h, bool sliced, float borderScale,
+                               Cached** entry = nullptr);
     SDL_Texture* Upload(const Bitmap& b);
     void Evict();
 

@@ -53,7 +53,8 @@ std::vector<Item> Items(const std::vector<RichTextRun>& runs, float scale, const
             Item it;
             it.run = &r;
             it.px = px;
-            it.sprite = SpriteLibrary::Get(r.spriteName.empty() ? sheet + std::to_string(r.spriteIndex) : r.spriteName);
+            it.sprite = SpriteLibrary::Get(r.spriteName.empty() ? sheet + std::to_string(r.spriteIndex)
+                                                                : r.spriteName);
             float h = px * 1.15f;
             float aspect = it.sprite && !it.sprite->bitmap.empty()
                                ? static_cast<float>(it.sprite->bitmap.width()) / it.sprite->bitmap.height()
@@ -185,7 +186,8 @@ TextLayout::Result TextLayout::Render(const Options& o, float scale, int boxW, i
     float fontScale = 1;
     Measured m = Layout(o, scale, fontScale, boxW);
     if (o.autoSize)
-        for (int tries = 0; tries < 8 && fontScale > 0.5f && (m.height > boxH || m.width > boxW + 0.5f); ++tries) {
+        for (int tries = 0; tries < 8 && fontScale > 0.5f && (m.height > boxH || m.width > boxW + 0.5f);
+             ++tries) {
             float f = std::min(boxH / std::max(1.0f, m.height), boxW / std::max(1.0f, m.width));
             fontScale = std::max(0.5f, fontScale * std::clamp(f, 0.85f, 0.98f));
             m = Layout(o, scale, fontScale, boxW);
@@ -201,15 +203,33 @@ TextLayout::Result TextLayout::Render(const Options& o, float scale, int boxW, i
     // vertical placement in the box
     int col = 1, row = 1; // 0 start, 1 middle, 2 end
     switch (o.alignment) {
-    case Text::Align::TopLeft: col = 0, row = 0; break;
-    case Text::Align::Top: col = 1, row = 0; break;
-    case Text::Align::TopRight: col = 2, row = 0; break;
-    case Text::Align::Left: col = 0, row = 1; break;
-    case Text::Align::Center: col = 1, row = 1; break;
-    case Text::Align::Right: col = 2, row = 1; break;
-    case Text::Align::BottomLeft: col = 0, row = 2; break;
-    case Text::Align::Bottom: col = 1, row = 2; break;
-    case Text::Align::BottomRight: col = 2, row = 2; break;
+    case Text::Align::TopLeft:
+        col = 0, row = 0;
+        break;
+    case Text::Align::Top:
+        col = 1, row = 0;
+        break;
+    case Text::Align::TopRight:
+        col = 2, row = 0;
+        break;
+    case Text::Align::Left:
+        col = 0, row = 1;
+        break;
+    case Text::Align::Center:
+        col = 1, row = 1;
+        break;
+    case Text::Align::Right:
+        col = 2, row = 1;
+        break;
+    case Text::Align::BottomLeft:
+        col = 0, row = 2;
+        break;
+    case Text::Align::Bottom:
+        col = 1, row = 2;
+        break;
+    case Text::Align::BottomRight:
+        col = 2, row = 2;
+        break;
     }
     float top = row == 0 ? 0 : (row == 1 ? (boxH - m.height) / 2 : boxH - m.height);
     int bx0 = std::min(0, static_cast<int>(std::floor(std::min(0.0f, (boxW - m.width) * col / 2.0f)))) - pad;
@@ -234,17 +254,19 @@ TextLayout::Result TextLayout::Render(const Options& o, float scale, int boxW, i
                 if (it.sprite || !it.run) {
                     if (it.sprite && pass == 2) {
                         int h = static_cast<int>(std::lround(it.px * 1.15f));
-                        int w = static_cast<int>(std::lround(h * it.sprite->bitmap.width() /
-                                                             std::max(1.0f, float(it.sprite->bitmap.height()))));
+                        int w =
+                            static_cast<int>(std::lround(h * it.sprite->bitmap.width() /
+                                                         std::max(1.0f, float(it.sprite->bitmap.height()))));
                         Bitmap icon = it.sprite->bitmap.Resized(std::max(1, w), std::max(1, h));
                         int iy = baseline - static_cast<int>(std::lround(it.px * 0.36f)) - h / 2;
-                        res.bitmap.Draw(icon, static_cast<int>(std::lround(x + it.px * 0.04f)) - bx0, iy - by0);
+                        res.bitmap.Draw(icon, static_cast<int>(std::lround(x + it.px * 0.04f)) - bx0,
+                                        iy - by0);
                     } else if (it.sprite && pass == 0) {
                         int h = static_cast<int>(std::lround(it.px * 1.15f));
                         Bitmap icon = it.sprite->bitmap.Resized(std::max(1, h), std::max(1, h));
                         int iy = baseline - static_cast<int>(std::lround(it.px * 0.36f)) - h / 2;
-                        res.bitmap.Draw(icon, static_cast<int>(std::lround(x)) + shadowX - bx0, iy + shadowY - by0,
-                                        Color(0, 0, 0, o.shadowColor.a * 0.6f));
+                        res.bitmap.Draw(icon, static_cast<int>(std::lround(x)) + shadowX - bx0,
+                                        iy + shadowY - by0, Color(0, 0, 0, o.shadowColor.a * 0.6f));
                     }
                     x += it.width;
                     ++i;

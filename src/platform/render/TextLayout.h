@@ -12,7 +12,7 @@ class TextLayout {
 public:
     struct Result {
         Bitmap bitmap;
-        int offsetX = 0, offsetY = 0; // the bitmap's top-left corner from the box's, in pixels
+        int offsetX = 0, offsetY = 0;              // the bitmap's top-left corner from the box's, in pixels
         float contentWidth = 0, contentHeight = 0; // pixels
     };
 

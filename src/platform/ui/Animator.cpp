@@ -72,12 +72,24 @@ void Animator::Apply(const AnimatorState& s, float t) {
         float v = track.Evaluate(t);
         RectTransform& rt = target->rect();
         switch (track.property) {
-        case AnimationTrack::Property::PositionX: rt.anchoredPosition.x = v; break;
-        case AnimationTrack::Property::PositionY: rt.anchoredPosition.y = v; break;
-        case AnimationTrack::Property::Scale: rt.localScale = {v, v, v}; break;
-        case AnimationTrack::Property::ScaleX: rt.localScale.x = v; break;
-        case AnimationTrack::Property::ScaleY: rt.localScale.y = v; break;
-        case AnimationTrack::Property::Rotation: rt.localEulerAngles.z = v; break;
+        case AnimationTrack::Property::PositionX:
+            rt.anchoredPosition.x = v;
+            break;
+        case AnimationTrack::Property::PositionY:
+            rt.anchoredPosition.y = v;
+            break;
+        case AnimationTrack::Property::Scale:
+            rt.localScale = {v, v, v};
+            break;
+        case AnimationTrack::Property::ScaleX:
+            rt.localScale.x = v;
+            break;
+        case AnimationTrack::Property::ScaleY:
+            rt.localScale.y = v;
+            break;
+        case AnimationTrack::Property::Rotation:
+            rt.localEulerAngles.z = v;
+            break;
         case AnimationTrack::Property::Alpha:
             if (auto* g = target->GetComponent<Graphic>()) g->color.a = v;
             break;

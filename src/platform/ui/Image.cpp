@@ -3,7 +3,6 @@
 #include "platform/render/SpriteLibrary.h"
 #include "platform/ui/ScratchSurface.h"
 
-
 namespace sp {
 
 const Sprite* Image::GetSprite() const {
@@ -43,7 +42,8 @@ bool Image::IsRaycastLocationValid(Vec2 world) const {
         case FillMethod::Vertical:
             if (fillOrigin == 0 ? v > f : v < 1 - f) return false;
             break;
-        case FillMethod::Radial360: break;
+        case FillMethod::Radial360:
+            break;
         }
     }
     const Sprite* s = GetSprite();

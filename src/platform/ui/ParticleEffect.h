@@ -22,18 +22,18 @@ public:
     std::string sprite = "sparkle";
     bool playOnShown = true;
     bool loop = true;
-    float duration = 1.0f;      // seconds of emission when not looping
-    float rate = 20.0f;         // particles per second while emitting
-    int burst = 0;              // particles at once when it starts playing
+    float duration = 1.0f; // seconds of emission when not looping
+    float rate = 20.0f;    // particles per second while emitting
+    int burst = 0;         // particles at once when it starts playing
     int maxParticles = 200;
     float lifetime = 1.0f, lifetimeVariation = 0.3f;
     float speedMin = 200, speedMax = 400; // canvas units per second
     float direction = 90, spread = 60;    // degrees; 90 is up
     Vec2 emitBox{0, 0};                   // particles start anywhere in this box around the pivot
     Vec2 gravity{0, -600};
-    float startSize = 40, endSize = 10;   // canvas units
+    float startSize = 40, endSize = 10; // canvas units
     Color startColor = Color::White(), endColor = Color(1, 1, 1, 0);
-    float spinMin = -180, spinMax = 180;  // degrees per second
+    float spinMin = -180, spinMax = 180; // degrees per second
     bool unscaledTime = false;
     uint64_t seed = 7;
 

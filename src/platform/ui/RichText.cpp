@@ -59,16 +59,17 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
         const char* name;
         unsigned rgb;
     };
-    static const Named names[] = {{"black", 0x000000},  {"blue", 0x0000FF},   {"green", 0x00FF00},
-                                  {"orange", 0xFF8000}, {"purple", 0xA020F0}, {"red", 0xFF0000},
-                                  {"white", 0xFFFFFF},  {"yellow", 0xFFFF00}, {"grey", 0x808080},
-                                  {"gray", 0x808080},   {"cyan", 0x00FFFF},   {"magenta", 0xFF00FF},
-                                  {"lightblue", 0xADD8E6}, {"gold", 0xFFD700}, {"pink", 0xFFC0CB}};
+    static const Named names[] = {{"black", 0x000000},     {"blue", 0x0000FF},   {"green", 0x00FF00},
+                                  {"orange", 0xFF8000},    {"purple", 0xA020F0}, {"red", 0xFF0000},
+                                  {"white", 0xFFFFFF},     {"yellow", 0xFFFF00}, {"grey", 0x808080},
+                                  {"gray", 0x808080},      {"cyan", 0x00FFFF},   {"magenta", 0xFF00FF},
+                                  {"lightblue", 0xADD8E6}, {"gold", 0xFFD700},   {"pink", 0xFFC0CB}};
     for (auto& n : names)
         if (v == n.name) return Color::Hex(n.rgb);
     if (v.size() < 2 || v[0] != '#') return std::nullopt;
     std::string hex = v.substr(1);
-    if (!std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+    if (!std::all_of(hex.begin(), hex.end(),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
         return std::nullopt;
     if (hex.size() == 3 || hex.size() == 4) {
         std::string wide;
@@ -94,8 +95,8 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, float baseSize, 
         if (chars.empty()) return;
         if (!runs.empty()) {
             RichTextRun& last = runs.back();
-            if (last.kind == RichTextRun::Kind::Text && last.color == style.color && last.size == style.size &&
-                last.underline == style.underline && last.bold == style.bold) {
+            if (last.kind == RichTextRun::Kind::Text && last.color == style.color &&
+                last.size == style.size && last.underline == style.underline && last.bold == style.bold) {
                 last.text += chars;
                 return;
             }
@@ -161,7 +162,8 @@ std::vector<RichTextRun> RichText::Parse(std::string_view text, float baseSize, 
             } else if (v.size() > 2 && v.ends_with("em")) {
                 if (auto n = Number(std::string_view(v).substr(0, v.size() - 2))) size = baseSize * *n;
             } else if (!v.empty() && (v[0] == '+' || v[0] == '-')) {
-                if (auto n = Number(std::string_view(v).substr(1))) size = baseSize + (v[0] == '+' ? *n : -*n);
+                if (auto n = Number(std::string_view(v).substr(1)))
+                    size = baseSize + (v[0] == '+' ? *n : -*n);
             } else {
                 size = Number(v);
             }

@@ -14,9 +14,9 @@ namespace sp {
 struct RichTextRun {
     enum class Kind { Text, Sprite, LineBreak };
     Kind kind = Kind::Text;
-    std::string text;         // Text: the characters
-    int spriteIndex = -1;     // Sprite: the icon index (<sprite index=N>), or -1 with a name
-    std::string spriteName;   // Sprite: a picture by name (<sprite name="...">)
+    std::string text;           // Text: the characters
+    int spriteIndex = -1;       // Sprite: the icon index (<sprite index=N>), or -1 with a name
+    std::string spriteName;     // Sprite: a picture by name (<sprite name="...">)
     std::optional<Color> color; // from <color=...>; absent: the label's own colour
     float size = 0;
     bool underline = false;

@@ -10,7 +10,8 @@ __extension__ typedef __int128 Wide; // products of two squared distances need 1
 } // namespace
 
 ScratchMask::ScratchMask(int width, int height)
-    : width_(std::max(0, width)), height_(std::max(0, height)), bits_(static_cast<size_t>(width_) * height_, 0) {}
+    : width_(std::max(0, width)), height_(std::max(0, height)),
+      bits_(static_cast<size_t>(width_) * height_, 0) {}
 
 int64_t ScratchMask::Fixed(float v) {
     return static_cast<int64_t>(std::llround(static_cast<double>(v) * SubPixels));

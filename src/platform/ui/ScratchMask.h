@@ -43,7 +43,8 @@ public:
     uint64_t version() const { return version_; }
 
     // The exact rule, on fixed-point values (pixels times SubPixels).
-    static bool Covers(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t radius, int64_t px, int64_t py);
+    static bool Covers(int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t radius, int64_t px,
+                       int64_t py);
     static int64_t Fixed(float v);
 
 private:

@@ -21,11 +21,11 @@ class Image;
 // same picture). The mask has maskResolution pixels per canvas unit of the cover.
 class ScratchSurface : public Graphic, public PointerHandler {
 public:
-    Ref<Image> cover;             // default: the image on this object, else on its parent
-    std::string surfaceSprite;    // default: the cover image's sprite
+    Ref<Image> cover;          // default: the image on this object, else on its parent
+    std::string surfaceSprite; // default: the cover image's sprite
     std::string decorationSprite;
-    float brushRadius = 44.0f;    // canvas units
-    float maskResolution = 0.5f;  // mask pixels per canvas unit
+    float brushRadius = 44.0f;   // canvas units
+    float maskResolution = 0.5f; // mask pixels per canvas unit
 
     UiEvent<> onScratchStart; // a stroke began
     UiEvent<> onScratchEnd;   // the stroke ended

@@ -25,13 +25,15 @@ SceneObject* ScrollRect::View() const {
 void ScrollRect::OnCreated() {
     SetUpdating(true);
     if (verticalScrollbar) verticalScrollbar->onValueChanged.AddListener(this, &ScrollRect::OnVerticalBar);
-    if (horizontalScrollbar) horizontalScrollbar->onValueChanged.AddListener(this, &ScrollRect::OnHorizontalBar);
+    if (horizontalScrollbar)
+        horizontalScrollbar->onValueChanged.AddListener(this, &ScrollRect::OnHorizontalBar);
     if (content) prevContent_ = content->rect().anchoredPosition;
 }
 
 void ScrollRect::OnDestroyed() {
     if (verticalScrollbar) verticalScrollbar->onValueChanged.RemoveListener(this, &ScrollRect::OnVerticalBar);
-    if (horizontalScrollbar) horizontalScrollbar->onValueChanged.RemoveListener(this, &ScrollRect::OnHorizontalBar);
+    if (horizontalScrollbar)
+        horizontalScrollbar->onValueChanged.RemoveListener(this, &ScrollRect::OnHorizontalBar);
 }
 
 Rect ScrollRect::ContentBounds() const {
@@ -49,15 +51,21 @@ Vec2 ScrollRect::ClampOffset(Vec2 delta) const {
     c.y += delta.y;
     Vec2 off{0, 0};
     if (horizontal) {
-        if (c.width <= v.width) off.x = v.x - c.x; // small content sits at the left
-        else if (c.x > v.x) off.x = v.x - c.x;
-        else if (c.x + c.width < v.x + v.width) off.x = v.x + v.width - (c.x + c.width);
+        if (c.width <= v.width)
+            off.x = v.x - c.x; // small content sits at the left
+        else if (c.x > v.x)
+            off.x = v.x - c.x;
+        else if (c.x + c.width < v.x + v.width)
+            off.x = v.x + v.width - (c.x + c.width);
     }
     if (vertical) {
         float cTop = c.y + c.height, vTop = v.y + v.height;
-        if (c.height <= v.height) off.y = vTop - cTop; // small content sits at the top
-        else if (cTop < vTop) off.y = vTop - cTop;
-        else if (c.y > v.y) off.y = v.y - c.y;
+        if (c.height <= v.height)
+            off.y = vTop - cTop; // small content sits at the top
+        else if (cTop < vTop)
+            off.y = vTop - cTop;
+        else if (c.y > v.y)
+            off.y = v.y - c.y;
     }
     return off;
 }
@@ -132,7 +140,8 @@ void ScrollRect::OnEndDrag(const PointerEventData&) {
 }
 
 void ScrollRect::OnScroll(const PointerEventData& e) {
-    Vec2 d = vertical ? Vec2{0, -e.scrollDelta * scrollSensitivity} : Vec2{e.scrollDelta * scrollSensitivity, 0};
+    Vec2 d =
+        vertical ? Vec2{0, -e.scrollDelta * scrollSensitivity} : Vec2{e.scrollDelta * scrollSensitivity, 0};
     velocity = {0, 0};
     Move(d);
 }
@@ -160,7 +169,8 @@ void ScrollRect::OnUpdate() {
         Vec2 now = moved / dt;
         velocity = Vec2::Lerp(velocity, now, std::min(1.0f, dt * 10));
     }
-    if (content->rect().anchoredPosition != prevContent_) onValueChanged.Invoke(content->rect().anchoredPosition);
+    if (content->rect().anchoredPosition != prevContent_)
+        onValueChanged.Invoke(content->rect().anchoredPosition);
     prevContent_ = content->rect().anchoredPosition;
     UpdateScrollbars();
 }

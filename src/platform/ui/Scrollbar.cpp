@@ -42,7 +42,8 @@ void Scrollbar::UpdateVisuals() {
 float Scrollbar::ValueAt(Vec2 world) const {
     Vec2 local = rect().WorldToLocal(world);
     Rect r = rect().GetRect();
-    float t = Vertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float t = Vertical() ? (r.height > 0 ? (local.y - r.y) / r.height : 0)
+                         : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     if (Reversed()) t = 1 - t;
     // the handle's middle follows the pointer
     float room = 1 - size_;

@@ -36,8 +36,12 @@ protected:
     void OnCreated() override { UpdateVisuals(); }
 
 private:
-    bool Vertical() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom; }
-    bool Reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    bool Vertical() const {
+        return direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+    }
+    bool Reversed() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     float ValueAt(Vec2 world) const;
     float value_ = 0, size_ = 0.2f;
     float grab_ = 0; // where on the handle it was taken, as a value

@@ -19,11 +19,11 @@ public:
     bool bold = false;
     bool wrap = true;
     bool richText = true;
-    bool autoSize = false;      // shrink the font (down to half) until the text fits its rectangle
-    float lineSpacing = 1.0f;   // times the font's line height
-    float outlineWidth = 0;     // canvas units; 0: none
+    bool autoSize = false;    // shrink the font (down to half) until the text fits its rectangle
+    float lineSpacing = 1.0f; // times the font's line height
+    float outlineWidth = 0;   // canvas units; 0: none
     Color outlineColor = Color::Black();
-    Vec2 shadowOffset{0, 0};    // canvas units (y up); 0: no shadow
+    Vec2 shadowOffset{0, 0}; // canvas units (y up); 0: no shadow
     Color shadowColor = Color(0, 0, 0, 0.5f);
     std::string spriteSheet = "icon/"; // <sprite index=N> shows the picture spriteSheet + N
 

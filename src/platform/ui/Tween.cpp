@@ -35,11 +35,16 @@ FrameTask ScaleTask(Ref<SceneObject> o, Vec3 from, Vec3 to, float duration, Twee
 float Tween::Evaluate(Ease ease, float t) {
     t = Clamp01(t);
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::OutCubic: return 1 - (1 - t) * (1 - t) * (1 - t);
+    case Ease::Linear:
+        return t;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Ease::OutCubic:
+        return 1 - (1 - t) * (1 - t) * (1 - t);
     case Ease::OutBack: {
         const float c1 = 1.70158f, c3 = c1 + 1;
         float u = t - 1;
@@ -69,7 +74,8 @@ TaskHandle Tween::ScaleTo(SceneObject* o, Vec3 to, float duration, Ease ease) {
         o->rect().localScale = to;
         return {};
     }
-    return Engine::Current().StartTask(ScaleTask(Ref<SceneObject>(o), o->rect().localScale, to, duration, ease));
+    return Engine::Current().StartTask(
+        ScaleTask(Ref<SceneObject>(o), o->rect().localScale, to, duration, ease));
 }
 
 } // namespace sp
