@@ -2,6 +2,8 @@
 
 #include "core/Invariant.h"
 
+#include <cmath>
+
 namespace sp {
 
 std::string CommandLine::Usage() {
@@ -33,7 +35,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         auto v = value(i, name);
         if (!v) return false;
         auto d = Invariant::ParseDouble(*v);
-        if (!d || *d < 0) {
+        if (!d || !std::isfinite(*d) || *d < 0) {
             error = "option " + name + " needs a non-negative number, not '" + *v + "'";
             return false;
         }

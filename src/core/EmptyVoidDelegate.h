@@ -3,7 +3,6 @@
 #include "core/Callback.h"
 #include "core/CallbacksHolder.h"
 
-#include <optional>
 #include <vector>
 
 namespace sp {
@@ -15,45 +14,39 @@ class EmptyVoidDelegate : public RemovableDelegate {
 public:
     using OnDelegatedAction = Callback<>;
 
-    std::optional<std::vector<OnDelegatedAction>> delegateCallback;
+    std::vector<OnDelegatedAction> delegateCallback; // empty: no list
 
     void Register(OnDelegatedAction callback) {
-        if (!delegateCallback) {
-            CallbacksHolder::RegisterDelegate(this);
-            delegateCallback.emplace();
-        }
-        delegateCallback->push_back(callback);
+        if (delegateCallback.empty()) CallbacksHolder::RegisterDelegate(this);
+        delegateCallback.push_back(callback);
     }
     template <class C> void Register(C* owner, void (C::*member)()) {
         Register(OnDelegatedAction(owner, member));
     }
 
+    // Also takes the event out of the holder when there is no list any more (or was none).
     void Unregister(OnDelegatedAction callback) {
-        if (delegateCallback) {
-            auto& list = *delegateCallback;
-            for (auto it = list.rbegin(); it != list.rend(); ++it)
-                if (*it == callback) {
-                    list.erase(std::next(it).base());
-                    break;
-                }
-            if (!list.empty()) return;
-            delegateCallback.reset();
-        }
-        CallbacksHolder::UnregisterDelegate(this);
+        auto& list = delegateCallback;
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (*it == callback) {
+                list.erase(std::next(it).base());
+                break;
+            }
+        if (list.empty()) CallbacksHolder::UnregisterDelegate(this);
     }
     template <class C> void Unregister(C* owner, void (C::*member)()) {
         Unregister(OnDelegatedAction(owner, member));
     }
 
     void NotifyAction() {
-        if (!delegateCallback) return;
-        auto snapshot = *delegateCallback;
+        if (delegateCallback.empty()) return;
+        auto snapshot = delegateCallback;
         for (auto& cb : snapshot)
             cb();
     }
 
-    void UnregisterAll() override { delegateCallback.reset(); }
-    size_t ListenerCount() const { return delegateCallback ? delegateCallback->size() : 0; }
+    void UnregisterAll() override { delegateCallback = {}; }
+    size_t ListenerCount() const { return delegateCallback.size(); }
 };
 
 } // namespace sp

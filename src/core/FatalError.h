@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/StaticState.h"
+
 #include <string>
 
 namespace sp {
@@ -12,6 +14,10 @@ public:
     static bool Raised();
     static const std::string& Reason();
     static void Clear();
+
+private:
+    // A new engine (the next test) starts without the previous run's failure.
+    static inline StaticReset reset_{[] { Clear(); }};
 };
 
 } // namespace sp

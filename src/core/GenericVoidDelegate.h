@@ -3,7 +3,6 @@
 #include "core/Callback.h"
 #include "core/CallbacksHolder.h"
 
-#include <optional>
 #include <vector>
 
 namespace sp {
@@ -13,45 +12,40 @@ template <class T> class GenericVoidDelegate : public RemovableDelegate {
 public:
     using OnDelegatedAction = Callback<T>;
 
-    std::optional<std::vector<OnDelegatedAction>> delegateCallback;
+    std::vector<OnDelegatedAction> delegateCallback; // empty: no list
 
     void Register(OnDelegatedAction callback) {
-        if (!delegateCallback) {
-            CallbacksHolder::RegisterDelegate(this);
-            delegateCallback.emplace();
-        }
-        delegateCallback->push_back(callback);
+        if (delegateCallback.empty()) CallbacksHolder::RegisterDelegate(this);
+        delegateCallback.push_back(callback);
     }
     template <class C> void Register(C* owner, void (C::*member)(T)) {
         Register(OnDelegatedAction(owner, member));
     }
 
-    // Does nothing at all while the list is absent.
+    // Does nothing at all while there is no list.
     void Unregister(OnDelegatedAction callback) {
-        if (!delegateCallback) return;
-        auto& list = *delegateCallback;
+        auto& list = delegateCallback;
+        if (list.empty()) return;
         for (auto it = list.rbegin(); it != list.rend(); ++it)
             if (*it == callback) {
                 list.erase(std::next(it).base());
                 break;
             }
-        if (!list.empty()) return;
-        delegateCallback.reset();
-        CallbacksHolder::UnregisterDelegate(this);
+        if (list.empty()) CallbacksHolder::UnregisterDelegate(this);
     }
     template <class C> void Unregister(C* owner, void (C::*member)(T)) {
         Unregister(OnDelegatedAction(owner, member));
     }
 
     void NotifyAction(T payload) {
-        if (!delegateCallback) return;
-        auto snapshot = *delegateCallback;
+        if (delegateCallback.empty()) return;
+        auto snapshot = delegateCallback;
         for (auto& cb : snapshot)
             cb(payload);
     }
 
-    void UnregisterAll() override { delegateCallback.reset(); }
-    size_t ListenerCount() const { return delegateCallback ? delegateCallback->size() : 0; }
+    void UnregisterAll() override { delegateCallback = {}; }
+    size_t ListenerCount() const { return delegateCallback.size(); }
 };
 
 } // namespace sp

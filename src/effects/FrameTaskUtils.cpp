@@ -1,35 +1,235 @@
 #include "effects/FrameTaskUtils.h"
 
-#include "core/TimeUtils.h"
+#include "core/Invariant.h"
+#include "platform/Engine.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
 
+#include <cmath>
 #include <vector>
 
 namespace sp {
+
+namespace {
+
+// The frame's real duration: animations run on while game time is slowed or stopped.
+float FrameSeconds() {
+    return Time::unscaledDeltaTime();
+}
+
+// elapsed / time, for loops that may run with a zero duration.
+float Fraction(float elapsed, float time) {
+    return time > 0 ? elapsed / time : 1.0f;
+}
+
+float& Axis(Vec3& v, RotationAxis axis) {
+    switch (axis) {
+    case RotationAxis::X:
+        return v.x;
+    case RotationAxis::Y:
+        return v.y;
+    case RotationAxis::Z:
+        break;
+    }
+    return v.z;
+}
+
+} // namespace
+
+std::string FrameTaskUtils::InsertValue(const std::string& format, const std::string& value) {
+    static constexpr std::string_view placeholder = "{0}";
+    std::string out;
+    size_t from = 0;
+    for (size_t at; (at = format.find(placeholder, from)) != std::string::npos;
+         from = at + placeholder.size()) {
+        out.append(format, from, at - from);
+        out += value;
+    }
+    out.append(format, from, std::string::npos);
+    return out;
+}
+
+FrameTask FrameTaskUtils::ScaleTransform(SceneObject* target, AnimationCurve curve, float time, float from,
+                                         float to) {
+    Ref<SceneObject> object(target);
+    float elapsed = 0;
+    while (elapsed < time) {
+        if (!object) co_return;
+        float s = from + curve.Evaluate(elapsed / time) * (to - from);
+        object->rect().localScale = {s, s, 0};
+        co_await EndOfFrame();
+        elapsed += FrameSeconds();
+    }
+    if (!object) co_return;
+    float end = to * curve.Evaluate(1);
+    object->rect().localScale = {end, end, 0};
+}
+
+FrameTask FrameTaskUtils::ScaleRectOnX(SceneObject* target, AnimationCurve curve, float pivotX, float time,
+                                       float from, float to) {
+    Ref<SceneObject> object(target);
+    if (!object) co_return;
+    object->rect().pivot.x = pivotX;
+    float elapsed = 0;
+    while (elapsed < time) {
+        if (!object) co_return;
+        object->rect().localScale = {from + curve.Evaluate(elapsed / time) * (to - from), 1, 0};
+        co_await EndOfFrame();
+        elapsed += FrameSeconds();
+    }
+    if (!object) co_return;
+    object->rect().localScale = {to * curve.Evaluate(1), 1, 0};
+}
+
+FrameTask FrameTaskUtils::ScaleRectOnY(SceneObject* target, AnimationCurve curve, float pivotY, float time,
+                                       float from, float to) {
+    Ref<SceneObject> object(target);
+    if (!object) co_return;
+    object->rect().pivot.y = pivotY;
+    float elapsed = 0;
+    while (elapsed < time) {
+        if (!object) co_return;
+        object->rect().localScale = {1, from + curve.Evaluate(elapsed / time) * (to - from), 0};
+        co_await EndOfFrame();
+        elapsed += FrameSeconds();
+    }
+    if (!object) co_return;
+    object->rect().localScale = {1, to * curve.Evaluate(1), 0};
+}
+
+FrameTask FrameTaskUtils::FadeGraphic(Graphic* target, float time, float fromAlpha, float toAlpha) {
+    Ref<Graphic> graphic(target);
+    if (!graphic) co_return;
+    Color start = graphic->color;
+    float elapsed = 0;
+    while (elapsed <= time) {
+        if (!graphic) co_return;
+        graphic->color = start.WithAlpha(Lerp(fromAlpha, toAlpha, Fraction(elapsed, time)));
+        co_await EndOfFrame();
+        elapsed += FrameSeconds();
+    }
+    if (graphic) graphic->color = start.WithAlpha(toAlpha);
+}
+
+FrameTask FrameTaskUtils::FadeGraphicColor(Graphic* target, float time, Color fromColor, Color toColor) {
+    Ref<Graphic> graphic(target);
+    float elapsed = 0;
+    while (elapsed <= time) {
+        if (!graphic) co_return;
+        graphic->color = Color::Lerp(fromColor, toColor, Fraction(elapsed, time));
+        co_await EndOfFrame();
+        elapsed += FrameSeconds();
+    }
+    if (graphic) graphic->color = toColor;
+}
+
+FrameTask FrameTaskUtils::FadeInGraphic(Graphic* target, float time) {
+    Ref<Graphic> graphic(target);
+    if (!graphic) co_return;
+    float alpha = graphic->color.a;
+    float elapsed = 0;
+    while (elapsed <= time) {
+        if (!graphic) co_return;
+        graphic->color.a = alpha * Fraction(elapsed, time);
+        co_await EndOfFrame();
+        elapsed += FrameSeconds();
+    }
+    if (graphic) graphic->color.a = alpha;
+}
+
+FrameTask FrameTaskUtils::FadeOutGraphic(Graphic* target, float time) {
+    Ref<Graphic> graphic(target);
+    if (!graphic) co_return;
+    float alpha = graphic->color.a;
+    float remaining = time;
+    while (remaining >= 0) {
+        if (!graphic) co_return;
+        graphic->color.a = time > 0 ? alpha * remaining / time : 0.0f;
+        co_await EndOfFrame();
+        remaining -= FrameSeconds();
+    }
+    if (graphic) graphic->color.a = 0;
+}
 
 FrameTask FrameTaskUtils::FadeAllChildren(SceneObject* parent, float time, float fromAlpha, float toAlpha,
                                           bool forceAlpha, float delay) {
     struct Item {
         Ref<Graphic> graphic;
-        float alpha;
+        Color color; // as it was at the start
+        float alpha; // its own alpha (1 with forceAlpha)
     };
     std::vector<Item> items;
+    if (!parent) co_return;
     for (Graphic* g : parent->GetComponentsInChildren<Graphic>()) {
-        float own = forceAlpha ? 1.0f : g->color.a;
-        items.push_back({g, own});
-        g->color.a = fromAlpha * own;
+        Item item{g, g->color, forceAlpha ? 1.0f : g->color.a};
+        g->color = item.color.WithAlpha(fromAlpha * item.alpha);
+        items.push_back(item);
     }
     if (delay > 0) co_await RealSeconds(delay);
     float elapsed = 0;
     while (elapsed <= time) {
-        float t = time > 0 ? elapsed / time : 1.0f;
+        float alpha = Lerp(fromAlpha, toAlpha, Fraction(elapsed, time));
         for (auto& it : items)
-            if (it.graphic) it.graphic->color.a = Lerp(fromAlpha, toAlpha, t) * it.alpha;
+            if (it.graphic) it.graphic->color = it.color.WithAlpha(alpha * it.alpha);
         co_await EndOfFrame();
-        elapsed += TimeUtils::UnscaledDeltaTime();
+        elapsed += FrameSeconds();
     }
     for (auto& it : items)
-        if (it.graphic) it.graphic->color.a = toAlpha * it.alpha;
+        if (it.graphic) it.graphic->color = it.color.WithAlpha(toAlpha * it.alpha);
+}
+
+FrameTask FrameTaskUtils::MoveRectTransform(SceneObject* target, float time, Vec2 to, AnimationCurve curve) {
+    Ref<SceneObject> object(target);
+    if (!object) co_return;
+    Vec2 start = object->rect().anchoredPosition;
+    float elapsed = 0;
+    while (elapsed < time) {
+        if (!object) co_return;
+        object->rect().anchoredPosition = Vec2::Lerp(start, to, curve.Evaluate(elapsed / time));
+        co_await EndOfFrame();
+        elapsed += FrameSeconds();
+    }
+    if (object) object->rect().anchoredPosition = to;
+}
+
+FrameTask FrameTaskUtils::ChangeIntValue(Text* target, std::string format, int start, int end,
+                                         float duration) {
+    Ref<Text> label(target);
+    auto show = [&](long long value) { label->SetText(InsertValue(format, Invariant::Format(value))); };
+    double span = static_cast<double>(end) - start;
+    float elapsed = 0;
+    while (elapsed <= duration) {
+        if (!label) co_return;
+        double step = std::trunc(duration > 0 ? elapsed * span / duration : span);
+        if (std::abs(step) > std::abs(span)) step = span; // never past the end through rounding
+        show(start + static_cast<long long>(step));
+        co_await EndOfFrame();
+        elapsed += FrameSeconds();
+    }
+    if (label) show(end);
+}
+
+FrameTask FrameTaskUtils::RotateObjectWithAngle(SceneObject* target, float angle, RotationAxis axis,
+                                                float time, std::optional<AnimationCurve> curve) {
+    Ref<SceneObject> object(target);
+    if (!object) co_return;
+    Vec3 start = object->rect().localEulerAngles;
+    float from = Axis(start, axis);
+    float elapsed = 0;
+    while (elapsed <= time) {
+        if (!object) co_return;
+        float t = Fraction(elapsed, time);
+        float c = curve ? curve->Evaluate(t) : t;
+        Vec3 angles = start;
+        Axis(angles, axis) = from + angle * c;
+        object->rect().localEulerAngles = angles;
+        co_await EndOfFrame();
+        elapsed += FrameSeconds();
+    }
+    if (!object) co_return;
+    Vec3 angles = start;
+    Axis(angles, axis) = from + angle;
+    object->rect().localEulerAngles = angles;
 }
 
 } // namespace sp

@@ -2,6 +2,8 @@
 
 #include "platform/DateTime.h"
 
+#include <cmath>
+
 namespace sp {
 
 // The device's clocks: UTC wall time and a monotonic seconds counter for frame times.
@@ -24,22 +26,26 @@ class ManualClock : public Clock {
 public:
     explicit ManualClock(DateTime start = DateTime::FromParts(2026, 1, 15, 12, 0, 0)) : utc_(start) {}
 
-    DateTime UtcNow() const override { return utc_ + TimeSpan::FromTicks(offsetTicks_); }
+    // The seconds since the last SetUtc are summed as seconds and rounded to the tick only when
+    // read, so that many short frames add up to the same wall time as one long one.
+    DateTime UtcNow() const override {
+        return utc_ + TimeSpan::FromTicks(std::llround(sinceSet_ * TimeSpan::TicksPerSecond));
+    }
     double MonotonicSeconds() const override { return monotonic_; }
 
     void Advance(double seconds) {
         monotonic_ += seconds;
-        offsetTicks_ += static_cast<int64_t>(seconds * TimeSpan::TicksPerSecond);
+        sinceSet_ += seconds;
     }
     // Moves the wall clock only (a player changing the device's clock).
     void SetUtc(DateTime now) {
         utc_ = now;
-        offsetTicks_ = 0;
+        sinceSet_ = 0;
     }
 
 private:
     DateTime utc_;
-    int64_t offsetTicks_ = 0;
+    double sinceSet_ = 0.0;
     double monotonic_ = 0.0;
 };
 

@@ -68,7 +68,7 @@ std::string DateTime::ToIso8601() const {
 
 bool DateTime::TryParseIso8601(const std::string& s, DateTime& out) {
     size_t p = 0;
-    int y, mo, d, h, mi, sec;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
     if (!ReadInt(s, p, 4, y) || !Expect(s, p, '-') || !ReadInt(s, p, 2, mo) || !Expect(s, p, '-') ||
         !ReadInt(s, p, 2, d))
         return false;
@@ -98,7 +98,7 @@ bool DateTime::TryParseIso8601(const std::string& s, DateTime& out) {
     } else if (p < s.size() && (s[p] == '+' || s[p] == '-')) {
         int sign = s[p] == '-' ? -1 : 1;
         ++p;
-        int oh, om;
+        int oh = 0, om = 0;
         if (!ReadInt(s, p, 2, oh) || !Expect(s, p, ':') || !ReadInt(s, p, 2, om)) return false;
         offsetTicks = sign * (oh * TimeSpan::TicksPerHour + om * TimeSpan::TicksPerMinute);
     } else {

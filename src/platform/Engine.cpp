@@ -19,15 +19,6 @@ template <class F> void Guarded(const char* hook, Component* c, F&& f) {
 }
 } // namespace
 
-// Lets the engine call the protected hooks.
-struct EngineAccess : Component {
-    static void FirstFrame(Component* c) { static_cast<EngineAccess*>(c)->OnFirstFrame(); }
-    static void Update(Component* c) { static_cast<EngineAccess*>(c)->OnUpdate(); }
-    static void Pause(Component* c, bool p) { static_cast<EngineAccess*>(c)->OnPause(p); }
-    static void Quit(Component* c) { static_cast<EngineAccess*>(c)->OnQuit(); }
-    static void Destroyed(Component* c) { static_cast<EngineAccess*>(c)->OnDestroyed(); }
-};
-
 Engine::Engine(Clock& clock, Random& random) : clock_(clock), random_(random) {
     if (current) throw std::logic_error("another engine is already running");
     current = this;
@@ -101,7 +92,7 @@ void Engine::RunFirstFrames() {
         if (!c || c->firstFrameDone_) continue;
         if (!c->isActiveAndEnabled() || c->isPendingDestroy()) continue; // queued again when shown
         c->firstFrameDone_ = true;
-        Guarded("OnFirstFrame", c, [&] { EngineAccess::FirstFrame(c); });
+        Guarded("OnFirstFrame", c, [&] { c->OnFirstFrame(); });
     }
 }
 
@@ -111,7 +102,7 @@ void Engine::RunUpdates() {
     for (auto& r : batch) {
         Component* c = r.get();
         if (!c || !c->updating_ || !c->shown_ || c->isPendingDestroy()) continue;
-        Guarded("OnUpdate", c, [&] { EngineAccess::Update(c); });
+        Guarded("OnUpdate", c, [&] { c->OnUpdate(); });
     }
 }
 
@@ -178,7 +169,7 @@ void Engine::DestroyNow(SceneObject* object) {
         Component* c = r.get();
         if (!c) continue;
         c->StopAllTasks();
-        if (c->created_) Guarded("OnDestroyed", c, [&] { EngineAccess::Destroyed(c); });
+        if (c->created_) Guarded("OnDestroyed", c, [&] { c->OnDestroyed(); });
     }
     object->Detach().reset();
 }
@@ -196,7 +187,7 @@ void Engine::DestroyPending() {
             if (!c) continue;
             c->Hide();
             c->StopAllTasks();
-            if (c->created_) Guarded("OnDestroyed", c, [&] { EngineAccess::Destroyed(c); });
+            if (c->created_) Guarded("OnDestroyed", c, [&] { c->OnDestroyed(); });
             if (!r) continue;
             auto& owned = c->owner_->components_;
             auto it = std::find_if(owned.begin(), owned.end(), [&](auto& p) { return p.get() == c; });
@@ -274,8 +265,7 @@ void Engine::SetPaused(bool paused) {
     std::vector<Ref<Component>> refs(list.begin(), list.end());
     for (auto& r : refs) {
         Component* c = r.get();
-        if (c && c->shown_ && !c->isPendingDestroy())
-            Guarded("OnPause", c, [&] { EngineAccess::Pause(c, paused); });
+        if (c && c->shown_ && !c->isPendingDestroy()) Guarded("OnPause", c, [&] { c->OnPause(paused); });
     }
 }
 
@@ -292,7 +282,7 @@ void Engine::DoQuit() {
     std::vector<Ref<Component>> refs(list.begin(), list.end());
     for (auto& r : refs) {
         Component* c = r.get();
-        if (c && c->shown_) Guarded("OnQuit", c, [&] { EngineAccess::Quit(c); });
+        if (c && c->shown_) Guarded("OnQuit", c, [&] { c->OnQuit(); });
     }
     DestroyAll();
 }

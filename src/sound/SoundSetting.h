@@ -6,16 +6,12 @@
 
 namespace sp {
 
-// The player's sound switch. It lives in the player profile of the save; the save binds itself
-// here (Bind) once it is loaded. Until then, and in tests, the switch is a flag of its own, on.
+// The player's sound switch: the sound flag of the player profile in the save, read afresh on
+// every call. Before the save has loaded it is a flag of its own (on), which the save does not
+// see. Bind replaces both (tests and tools).
 struct SoundSetting {
-    static bool Get() { return read_ ? read_() : local_; }
-    static void Set(bool on) {
-        if (write_)
-            write_(on);
-        else
-            local_ = on;
-    }
+    static bool Get();
+    static void Set(bool on);
     static void Bind(std::function<bool()> read, std::function<void(bool)> write) {
         read_ = std::move(read);
         write_ = std::move(write);

@@ -8,7 +8,8 @@ namespace {
 // Records every hook it receives into a shared journal as "name:hook".
 class Probe : public Component {
 public:
-    explicit Probe(std::vector<std::string>* journal, std::string tag = "p") : journal_(journal), tag_(std::move(tag)) {}
+    explicit Probe(std::vector<std::string>* journal, std::string tag = "p")
+        : journal_(journal), tag_(std::move(tag)) {}
     int value = 0; // set by builders; must be in place when OnCreated runs
     int valueSeenOnCreated = -1;
 
@@ -33,8 +34,8 @@ private:
 using Journal = std::vector<std::string>;
 
 TEST(EngineLifecycle, BuiltObjectsAreCreatedAfterTheBuildWithTheirValuesSet) {
+    Journal j; // outlives the world: destruction at the end still writes to it
     TestWorld w;
-    Journal j;
     Probe* probe = w.engine.Build([&] {
         auto* p = w.engine.CreateObject("A")->AddComponent<Probe>(&j);
         EXPECT_TRUE(j.empty()) << "no hook may run while the builder is still setting values";
@@ -49,8 +50,8 @@ TEST(EngineLifecycle, BuiltObjectsAreCreatedAfterTheBuildWithTheirValuesSet) {
 }
 
 TEST(EngineLifecycle, InactiveObjectsAreCreatedOnFirstActivation) {
+    Journal j; // outlives the world: destruction at the end still writes to it
     TestWorld w;
-    Journal j;
     SceneObject* parent = nullptr;
     w.engine.Build([&] {
         parent = w.engine.CreateObject("Parent");
@@ -68,8 +69,8 @@ TEST(EngineLifecycle, InactiveObjectsAreCreatedOnFirstActivation) {
 }
 
 TEST(EngineLifecycle, DisablingAComponentHidesItWithoutTouchingTheObject) {
+    Journal j; // outlives the world: destruction at the end still writes to it
     TestWorld w;
-    Journal j;
     Probe* p = w.Spawn<Probe>("A", &j);
     p->SetEnabled(false);
     EXPECT_TRUE(p->object().activeSelf());
@@ -78,8 +79,8 @@ TEST(EngineLifecycle, DisablingAComponentHidesItWithoutTouchingTheObject) {
 }
 
 TEST(EngineLifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
+    Journal j; // outlives the world: destruction at the end still writes to it
     TestWorld w;
-    Journal j;
     Probe* p = w.Spawn<Probe>("A", &j);
     Ref<Probe> ref(p);
     Component::Destroy(&p->object());
@@ -92,8 +93,8 @@ TEST(EngineLifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
 }
 
 TEST(EngineLifecycle, DestroyingAComponentLeavesItsObject) {
+    Journal j; // outlives the world: destruction at the end still writes to it
     TestWorld w;
-    Journal j;
     Probe* p = w.Spawn<Probe>("A", &j);
     SceneObject* object = &p->object();
     Component::Destroy(p);
@@ -104,8 +105,8 @@ TEST(EngineLifecycle, DestroyingAComponentLeavesItsObject) {
 }
 
 TEST(EngineLifecycle, PauseAndQuitReachEveryActiveComponent) {
+    Journal j; // outlives the world: destruction at the end still writes to it
     TestWorld w;
-    Journal j;
     w.Spawn<Probe>("A", &j, "a");
     SceneObject* b = w.engine.Build([&] {
         auto* o = w.engine.CreateObject("B");
@@ -127,14 +128,15 @@ TEST(EngineLifecycle, PauseAndQuitReachEveryActiveComponent) {
 }
 
 TEST(EngineLifecycle, SceneLoadsDestroyAllButSurvivingRoots) {
+    Journal j; // outlives the world: destruction at the end still writes to it
     TestWorld w;
-    Journal j;
     int builds = 0;
-    w.engine.AddScene({0, "Start", [&](Engine& e) {
-                           ++builds;
-                           e.CreateObject("Keeper")->AddComponent<Probe>(&j, "keeper")->object().MarkSurvivesSceneLoads();
-                           e.CreateObject("Local")->AddComponent<Probe>(&j, "local");
-                       }});
+    w.engine.AddScene(
+        {0, "Start", [&](Engine& e) {
+             ++builds;
+             e.CreateObject("Keeper")->AddComponent<Probe>(&j, "keeper")->object().MarkSurvivesSceneLoads();
+             e.CreateObject("Local")->AddComponent<Probe>(&j, "local");
+         }});
     w.engine.AddScene({1, "Other", [&](Engine& e) { e.CreateObject("OtherLocal"); }});
     std::vector<std::pair<int, int>> changes;
     w.engine.AddSceneChangedListener([&](int from, int to) { changes.emplace_back(from, to); });

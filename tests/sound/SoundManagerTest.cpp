@@ -179,3 +179,24 @@ TEST(SoundLibraryTest, EverySoundTypeHasAClip) {
 
 } // namespace
 } // namespace sp::test
+
+namespace sp::test {
+namespace {
+
+TEST(SoundSettingTest, ReadsAndWritesTheSaveThroughItsBinding) {
+    TestWorld w;
+    bool stored = true;
+    int writes = 0;
+    SoundSetting::Bind([&] { return stored; }, [&](bool on) {
+        stored = on;
+        ++writes;
+    });
+    stored = false;
+    EXPECT_FALSE(SoundSetting::Get()) << "read afresh on every call";
+    SoundSetting::Set(true);
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(writes, 1);
+}
+
+} // namespace
+} // namespace sp::test
