@@ -145,9 +145,11 @@ std::vector<float> Samples(SoundType type) {
 } // namespace
 
 std::shared_ptr<AudioClip> SoundLibrary::Make(SoundType type) {
-    auto samples = Samples(type);
-    if (samples.empty()) return nullptr;
-    return std::make_shared<AudioClip>(SoundTypeName(type), std::move(samples), SoundSynth::SampleRate);
+    if (type == SoundType::Invalid) return nullptr;
+    return std::make_shared<AudioClip>(SoundTypeName(type), std::function<std::vector<float>()>([type] {
+                                           return Samples(type);
+                                       }),
+                                       SoundSynth::SampleRate);
 }
 
 const SoundsData& SoundLibrary::GameSounds() {

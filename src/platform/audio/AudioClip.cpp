@@ -14,6 +14,17 @@ namespace sp {
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate) {}
 
+AudioClip::AudioClip(std::string name, std::function<std::vector<float>()> make, int sampleRate)
+    : name_(std::move(name)), make_(std::move(make)), sampleRate_(sampleRate) {}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (make_) {
+        samples_ = make_();
+        make_ = nullptr;
+    }
+    return samples_;
+}
+
 AudioClip::~AudioClip() {
     for (auto& [k, c] : chunks_)
         if (c.chunk) Mix_FreeChunk(c.chunk);
@@ -42,7 +53,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
 }
 
 Mix_Chunk* AudioClip::ChunkAt(float pitch) {
-    if (!AudioDevice::isOpen() || samples_.empty()) return nullptr;
+    if (!AudioDevice::isOpen() || samples().empty()) return nullptr;
     int key = static_cast<int>(std::lround(std::clamp(pitch, 0.1f, 4.0f) * 100));
     auto it = chunks_.find(key);
     if (it != chunks_.end()) return it->second.chunk;

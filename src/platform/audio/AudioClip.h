@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@ namespace sp {
 class AudioClip {
 public:
     AudioClip(std::string name, std::vector<float> samples, int sampleRate);
+    // A clip whose samples are made the first time they are needed.
+    AudioClip(std::string name, std::function<std::vector<float>()> make, int sampleRate);
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -22,8 +25,8 @@ public:
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
     const std::string& name() const { return name_; }
-    double length() const { return sampleRate_ > 0 ? static_cast<double>(samples_.size()) / sampleRate_ : 0; }
-    const std::vector<float>& samples() const { return samples_; }
+    double length() const { return sampleRate_ > 0 ? static_cast<double>(samples().size()) / sampleRate_ : 0; }
+    const std::vector<float>& samples() const;
     int sampleRate() const { return sampleRate_; }
 
     // The mixer's form at a pitch (null when the sound output is closed).
@@ -35,7 +38,8 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
     std::string name_;
-    std::vector<float> samples_;
+    mutable std::vector<float> samples_;
+    mutable std::function<std::vector<float>()> make_;
     int sampleRate_;
     std::map<int, Chunk> chunks_;
 };
