@@ -5,6 +5,7 @@
 #include "core/GameSettings.h"
 #include "core/LocalizationManager.h"
 #include "platform/Engine.h"
+#include "platform/IoActivity.h"
 #include "platform/Log.h"
 #include "platform/StorageFolders.h"
 #include "scenes/SceneBuilders.h"
@@ -71,6 +72,8 @@ int RunGame(const CommandLine& options) {
     bool paused = false, resumed = false;
     while (!engine.hasQuit()) {
         if (simulated) {
+            // Let file jobs and requests in flight finish, so that they take no game time.
+            IoActivity::Settle(10000);
             simulatedClock.Advance(frame);
         } else {
             nextFrame += std::chrono::microseconds(16667);
