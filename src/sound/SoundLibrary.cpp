@@ -146,9 +146,8 @@ std::vector<float> Samples(SoundType type) {
 
 std::shared_ptr<AudioClip> SoundLibrary::Make(SoundType type) {
     if (type == SoundType::Invalid) return nullptr;
-    return std::make_shared<AudioClip>(SoundTypeName(type), std::function<std::vector<float>()>([type] {
-                                           return Samples(type);
-                                       }),
+    return std::make_shared<AudioClip>(SoundTypeName(type),
+                                       std::function<std::vector<float>()>([type] { return Samples(type); }),
                                        SoundSynth::SampleRate);
 }
 

@@ -19,8 +19,10 @@ bool SoundSetting::Get() {
 
 void SoundSetting::Set(bool on) {
     if (write_) return write_(on);
-    if (SaveObject* save = LoadedSave()) save->ps.soundOn = on;
-    else local_ = on;
+    if (SaveObject* save = LoadedSave())
+        save->ps.soundOn = on;
+    else
+        local_ = on;
 }
 
 } // namespace sp

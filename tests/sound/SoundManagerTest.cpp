@@ -187,10 +187,11 @@ TEST(SoundSettingTest, ReadsAndWritesTheSaveThroughItsBinding) {
     TestWorld w;
     bool stored = true;
     int writes = 0;
-    SoundSetting::Bind([&] { return stored; }, [&](bool on) {
-        stored = on;
-        ++writes;
-    });
+    SoundSetting::Bind([&] { return stored; },
+                       [&](bool on) {
+                           stored = on;
+                           ++writes;
+                       });
     stored = false;
     EXPECT_FALSE(SoundSetting::Get()) << "read afresh on every call";
     SoundSetting::Set(true);

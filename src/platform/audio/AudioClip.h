@@ -25,7 +25,9 @@ public:
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
     const std::string& name() const { return name_; }
-    double length() const { return sampleRate_ > 0 ? static_cast<double>(samples().size()) / sampleRate_ : 0; }
+    double length() const {
+        return sampleRate_ > 0 ? static_cast<double>(samples().size()) / sampleRate_ : 0;
+    }
     const std::vector<float>& samples() const;
     int sampleRate() const { return sampleRate_; }
 
