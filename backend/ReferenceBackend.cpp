@@ -36,6 +36,7 @@ ReferenceBackend::ReferenceBackend(Options options)
       server_(MakeServer(options_.settings)) {
     faults_.SetRules(options_.settings.faults);
     server_->set_keep_alive_max_count(1000);
+    server_->set_tcp_nodelay(true); // answers are small: no waiting for acknowledgements
     server_->set_payload_max_length(8u << 20);
     router_ = std::make_unique<BackendRouter>(*server_, context_);
     AddUserEndpoints(*router_, context_);

@@ -236,7 +236,8 @@ bool CurlHttpTransport::Finish(Transfer& t, int curlResult, HttpResponse& out) {
         out.status = 0;
         out.error = std::move(reason);
         out.body.clear();
-        Log::Warning("[Http] " + t.method + " " + UrlRules::ForLog(t.url) + " failed: " + out.error);
+        if (!t.request.connectOnly) // a probe's caller tells what a failed connection means
+            Log::Warning("[Http] " + t.method + " " + UrlRules::ForLog(t.url) + " failed: " + out.error);
         return true;
     };
 
