@@ -7,6 +7,7 @@
 #include "platform/BackendProbeReachability.h"
 #include "platform/Engine.h"
 #include "platform/FixedReachability.h"
+#include "platform/IoActivity.h"
 #include "platform/Log.h"
 #include "platform/StorageFolders.h"
 #include "platform/http/CurlHttpTransport.h"
@@ -131,6 +132,8 @@ int RunGame(const CommandLine& options) {
     bool paused = false, resumed = false;
     while (!engine.hasQuit()) {
         if (simulated) {
+            // Let file jobs and requests in flight finish, so that they take no game time.
+            IoActivity::Settle(10000);
             simulatedClock.Advance(frame);
         } else {
             nextFrame += std::chrono::microseconds(16667);
