@@ -28,6 +28,7 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "scenes/AnimationCurveTemplates.h"
+#include "scenes/CardLooks.h"
 #include "scenes/SceneBuilders.h"
 #include "sound/SoundLibrary.h"
 #include "sound/SoundManager.h"
@@ -158,6 +159,9 @@ void BuildPreloader(Engine& e) {
     AddManager<LocalNotificationsManager>(e, "LocalNotificationsManager");
     AddManager<AdsManager>(e, "AdsManager");
     AddManager<SoundManager>(e, "SoundManager")->soundsData = SoundLibrary::GameSounds();
+    // The card looks and the slot machine's symbols.
+    AddCardVisualHolder(e);
+    AddSymbolMap(e);
     BuildSplash(e);
 }
 

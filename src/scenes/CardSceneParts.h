@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace sp::scenes::parts {
+
+// Small layout helpers for the card screens: a child with a picture, a label or a button.
+
+inline Image* AddImage(SceneObject* parent, const char* name, const std::string& sprite, Vec2 pos, Vec2 size,
+                       Color color = Color::White(), Image::Type type = Image::Type::Simple) {
+    SceneObject* o = parent->CreateChild(name);
+    o->rect().anchoredPosition = pos;
+    o->rect().sizeDelta = size;
+    auto* img = o->AddComponent<Image>();
+    img->sprite = sprite;
+    img->color = color;
+    img->type = type;
+    img->raycastTarget = false;
+    return img;
+}
+
+inline Text* AddText(SceneObject* parent, const char* name, const std::string& text, Vec2 pos, Vec2 size,
+                     float fontSize, Color color = Color::White(), Text::Align align = Text::Align::Center) {
+    SceneObject* o = parent->CreateChild(name);
+    o->rect().anchoredPosition = pos;
+    o->rect().sizeDelta = size;
+    auto* t = o->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->color = color;
+    t->alignment = align;
+    t->bold = true;
+    return t;
+}
+
+inline void Outline(Text* t, float width, Color color) {
+    t->outlineWidth = width;
+    t->outlineColor = color;
+}
+
+// A sliced picture that takes taps, with a label.
+inline Button* AddButton(SceneObject* parent, const char* name, const std::string& sprite,
+                         const std::string& label, Vec2 pos, Vec2 size, float fontSize = 50) {
+    Image* img = AddImage(parent, name, sprite, pos, size, Color::White(), Image::Type::Sliced);
+    img->raycastTarget = true;
+    img->alphaHitTestMinimumThreshold = 0.1f;
+    Text* t = AddText(&img->object(), "Label", label, {0, 6}, size, fontSize);
+    Outline(t, 3, Color(0, 0, 0, 0.35f));
+    return img->object().AddComponent<Button>();
+}
+
+} // namespace sp::scenes::parts
