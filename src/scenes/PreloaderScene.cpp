@@ -29,6 +29,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AnimationCurveTemplates.h"
 #include "scenes/CardLooks.h"
+#include "scenes/PopupTemplates.h"
 #include "scenes/SceneBuilders.h"
 #include "sound/SoundLibrary.h"
 #include "sound/SoundManager.h"
@@ -158,6 +159,7 @@ void BuildPreloader(Engine& e) {
     AddManager<PlayerProfileManager>(e, "PlayerProfileManager");
     AddManager<LocalNotificationsManager>(e, "LocalNotificationsManager");
     AddManager<AdsManager>(e, "AdsManager");
+    BuildPopupLayer(e);
     AddManager<SoundManager>(e, "SoundManager")->soundsData = SoundLibrary::GameSounds();
     // The card looks and the slot machine's symbols.
     AddCardVisualHolder(e);
