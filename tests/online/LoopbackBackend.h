@@ -3,7 +3,10 @@
 #include "backend/BackendContext.h"
 #include "backend/ReferenceBackend.h"
 #include "core/GameSettings.h"
+#include "online/RecordingTransport.h"
+#include "platform/IoActivity.h"
 #include "platform/StorageFolders.h"
+#include "platform/WorkerPool.h"
 #include "platform/http/CurlHttpTransport.h"
 #include "support/TestWorld.h"
 
@@ -45,19 +48,21 @@ public:
         std::filesystem::create_directories(folders.cache);
         StorageFolders::SetCurrent(folders);
         transport = std::make_shared<CurlHttpTransport>(engine, transportOptions);
-        HttpTransport::Install(transport);
+        recorder = std::make_shared<RecordingTransport>(transport);
+        HttpTransport::Install(recorder);
     }
     ~LoopbackWorld() {
         HttpTransport::Install(nullptr);
+        recorder.reset();
         transport.reset();
         server->Stop();
     }
 
-    // One frame: 1/60 s of manual time, or none while a request is in flight (then the frame
-    // waits for the sockets first, so that the loop does not spin).
+    // One frame: 1/60 s of manual time, or none while a request or a file job is in flight (then
+    // the frame waits for them a little first, so that the loop does not spin).
     void Step() {
-        if (transport->InFlight() > 0) {
-            transport->WaitForActivity(5);
+        if (transport->InFlight() > 0 || WorkerPool::Shared().Busy()) {
+            IoActivity::Settle(5); // requests and file jobs
             Frame(0);
         } else {
             Frame();
@@ -88,6 +93,7 @@ public:
     std::atomic<int64_t> serverNowTicks{DateTime::FromParts(2026, 6, 1, 9, 0, 0).ticks};
     std::unique_ptr<backend::ReferenceBackend> server;
     std::shared_ptr<CurlHttpTransport> transport;
+    std::shared_ptr<RecordingTransport> recorder; // the installed transport: curl, with notes
 };
 
 } // namespace sp::test
