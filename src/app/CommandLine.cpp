@@ -19,6 +19,7 @@ std::string CommandLine::Usage() {
            "  --scene NAME        start in the named scene (for example showcase)\n"
            "  --screenshot FILE   write a PNG of the screen to FILE ...\n"
            "  --at S              ... at game time S (default 0), then quit\n"
+           "  --autoplay N        play N basic cards by themselves, print a summary line and quit\n"
            "  --help              this text\n";
 }
 
@@ -56,6 +57,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!number(i, a, c.pauseAt)) return std::nullopt;
         } else if (a == "--resume-at") {
             if (!number(i, a, c.resumeAt)) return std::nullopt;
+        } else if (a == "--autoplay") {
+            double cards = -1;
+            if (!number(i, a, cards)) return std::nullopt;
+            if (cards != std::floor(cards) || cards > 1000000) {
+                error = "option --autoplay needs a whole number of cards, not '" + args[i] + "'";
+                return std::nullopt;
+            }
+            c.autoplay = static_cast<int>(cards);
         } else if (a == "--at") {
             if (!number(i, a, c.screenshotAt)) return std::nullopt;
         } else if (a == "--scene" || a == "--screenshot") {

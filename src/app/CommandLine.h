@@ -19,6 +19,7 @@ struct CommandLine {
     std::string scene;        // start in this scene (by name) instead of the start scene
     std::string screenshot;   // write a PNG of the screen to this file ...
     double screenshotAt = -1; // ... at this game time (--at), then quit
+    int autoplay = -1;        // play this many basic cards through the scripted input, then quit
 
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();

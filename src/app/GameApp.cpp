@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/Autoplay.h"
 #include "app/FrontEnd.h"
 #include "backend/ReferenceBackend.h"
 #include "core/FatalError.h"
@@ -34,6 +35,9 @@ int Fail(const std::string& reason) {
 int StartFrontEnd(Engine& engine, FrontEnd& frontEnd, const CommandLine& options, std::string& error) {
     scenes::RegisterShowcaseScene(engine);
     frontEnd.Attach(engine);
+    // headless play: the cards play themselves (staying for a screenshot still to come)
+    if (options.autoplay >= 0)
+        Autoplay::Start(engine, *frontEnd.scripted(), options.autoplay, options.screenshot.empty());
     return FrontEnd::StartScene(engine, options.scene, error);
 }
 

@@ -29,7 +29,8 @@ FrameTask BasicScratchCard::FirstFrames() {
     for (GridCell* cell : object().GetComponentsInChildren<GridCell>())
         cells.emplace_back(cell);
     co_await EndOfFrame(); // the card's look has given every cell its theme by now
-    co_await Until([] { return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished; });
+    co_await Until(
+        [] { return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished; });
     GenerateSymbols();
 }
 
@@ -55,7 +56,8 @@ void BasicScratchCard::GenerateSymbols() {
 }
 
 void BasicScratchCard::Activate() {
-    if (RewardGenerator* generator = RewardGenerator::instance()) playResult = generator->GetBasicRewards(true);
+    if (RewardGenerator* generator = RewardGenerator::instance())
+        playResult = generator->GetBasicRewards(true);
     activated_ = true;
     SetWinningText();
     if (mainArea) mainArea->Activate();

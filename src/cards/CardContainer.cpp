@@ -132,7 +132,8 @@ void CardContainer::OnCardPlayed(FeaturePlayedResult playResult) {
     auto onOk = [self, missionWasDone] {
         if (self) self->OnVictoryConfirmed(missionWasDone);
     };
-    if (PopupFactory* popups = PopupFactory::instance()) popups->ShowVictoryPopup(playResult.rewardList, onOk);
+    if (PopupFactory* popups = PopupFactory::instance())
+        popups->ShowVictoryPopup(playResult.rewardList, onOk);
 }
 
 void CardContainer::OnVictoryConfirmed(bool missionWasDone) {

@@ -19,8 +19,8 @@ public:
     using CardTemplate = std::function<BasicScratchCard*(SceneObject* parent)>;
     static constexpr float FanStep = 7.0f; // units right and up per card behind the top one
 
-    CardTemplate cardTemplate;      // set in the scene
-    Ref<SceneObject> refRT;         // where the top card sits; set in the scene
+    CardTemplate cardTemplate; // set in the scene
+    Ref<SceneObject> refRT;    // where the top card sits; set in the scene
     int nMaxShow = 4;
     std::vector<Ref<BasicScratchCard>> cards; // cards[0] is the top card
 

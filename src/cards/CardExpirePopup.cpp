@@ -16,6 +16,12 @@ std::string CardExpirePopup::ExpiryText(DateTime now) {
 }
 
 void CardExpirePopup::ShowInformation() {
+    if (okAction) {
+        okAction->onClick.RemoveAllListeners();
+        okAction->onClick.AddListener([self = Ref<CardExpirePopup>(this)] {
+            if (self) self->DisableObject();
+        });
+    }
     countdown_.Stop();
     countdown_ = StartTask(ShowCountdown());
 }

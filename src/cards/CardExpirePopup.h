@@ -13,6 +13,7 @@ public:
     Ref<Text> description;
     Ref<Button> okAction;
 
+    // Starts the countdown; the OK button closes the popup.
     void ShowInformation();
     void CleanUp() override;
 

@@ -16,8 +16,8 @@ class CardVisualHolder : public AppSingleton<CardVisualHolder> {
 public:
     std::vector<CardVisual> allVisuals; // set in the scene; at least one
     std::vector<SymbolCollection> symbolCollections;
-    std::vector<std::string> luckyBacks;  // prize-card backgrounds by tier
-    std::vector<std::string> payoutIcons; // prize-card icons by tier
+    std::vector<std::string> luckyBacks;          // prize-card backgrounds by tier
+    std::vector<std::string> payoutIcons;         // prize-card icons by tier
     std::map<std::string, size_t> symbolsByTheme; // theme -> index in symbolCollections
     std::deque<int> lastIndices;                  // the looks used most recently, oldest first
 

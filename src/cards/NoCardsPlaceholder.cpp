@@ -25,9 +25,11 @@ void NoCardsPlaceholder::OnHidden() {
 }
 
 FrameTask NoCardsPlaceholder::WaitAndDecide() {
-    co_await Until([] { return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished; });
+    co_await Until(
+        [] { return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished; });
     co_await Until([] { return SaveManager::exists(); });
-    co_await Until([] { return BasicCardSaveManager::exists() && BasicCardSaveManager::instance()->isLoaded(); });
+    co_await Until(
+        [] { return BasicCardSaveManager::exists() && BasicCardSaveManager::instance()->isLoaded(); });
     if (BasicCardSaveManager::instance()->GetAvailable() <= 0)
         Show();
     else

@@ -48,14 +48,13 @@ void ScratchCardLock::ShowAdAndUnlock() {
     AdsManager* ads = AdsManager::instance();
     if (!ads) return;
     Ref<ScratchCardLock> self(this);
-    ads->WatchRewardedAdWithAction(
-        Placement,
-        [self] {
-            if (!self) return;
-            self->UnlockCardBatch();
-            self->Unlock();
-        },
-        {});
+    ads->WatchRewardedAdWithAction(Placement,
+                                   [self] {
+                                       if (!self) return;
+                                       self->UnlockCardBatch();
+                                       self->Unlock();
+                                   },
+                                   {});
 }
 
 void ScratchCardLock::UnlockCardBatch() {

@@ -1,11 +1,20 @@
 #include "online/NoInternetListener.h"
 
+#include "core/GameSettings.h"
 #include "core/GlobalCallbacks.h"
 #include "core/SceneObjectExtensions.h"
 #include "online/OnlineManager.h"
 #include "platform/Engine.h"
 
 namespace sp {
+
+namespace {
+// Stands in for the offerwall manager's "Initialized" state until that manager exists: only the
+// setting "/offerwall/assumeInitialized" makes it count as initialised.
+bool OfferwallInitialized() {
+    return GameSettings::Current().Get<bool>("/offerwall/assumeInitialized", false);
+}
+} // namespace
 
 void NoInternetListener::OnCreated() {
     SetUpdating(true);
@@ -19,7 +28,8 @@ void NoInternetListener::OnFirstFrame() {
 void NoInternetListener::OnUpdate() {
     OnlineManager* online = OnlineManager::instanceOrNull();
     if (!online || engine().activeSceneName() != "MainScreen") return;
-    bool isOnline = online->isInitialized() && online->HasInternet() && online->IsCurrentTimeValid();
+    bool isOnline = online->isInitialized() && online->HasInternet() && online->IsCurrentTimeValid() &&
+                    OfferwallInitialized();
     SceneObject* popup = blockingPopupRef.get();
     if (isOnline) {
         SceneObjectExtensions::SetActiveFast(popup, false);

@@ -6,7 +6,8 @@
 namespace sp {
 
 // Blocks the main screen with a popup while the game is not fully online: the start-up has
-// finished, the device has a network and the server time is valid. Survives scene loads and
+// finished, the device has a network, the server time is valid and the offerwall is initialised
+// (for now: the setting "/offerwall/assumeInitialized"). Survives scene loads and
 // acts only while the main screen is the active scene.
 class NoInternetListener : public Component {
 public:

@@ -61,10 +61,12 @@ SelfScalingOnCurve* AddPulse(SceneObject* o, float duration) {
 }
 
 GridCell* BuildCell(SceneObject* parent, int index, Vec2 pos) {
-    Image* back = AddImage(parent, "Cell", "panel/cell", pos, {186, 240}, Color::White(), Image::Type::Sliced);
+    Image* back =
+        AddImage(parent, "Cell", "panel/cell", pos, {186, 240}, Color::White(), Image::Type::Sliced);
     back->object().name = "Cell" + std::to_string(index);
     SceneObject* o = &back->object();
-    Image* highlight = AddImage(o, "Highlight", "glow", {0, 0}, {250, 250}, Color::Hex(0xFFC400).WithAlpha(0.95f));
+    Image* highlight =
+        AddImage(o, "Highlight", "glow", {0, 0}, {250, 250}, Color::Hex(0xFFC400).WithAlpha(0.95f));
     AddPulse(&highlight->object(), 0.9f);
     highlight->object().SetActive(false);
     Image* icon = AddImage(o, "Symbol", "", {0, 0}, {150, 150}, Color(0.82f, 0.82f, 0.88f, 1));
@@ -96,7 +98,8 @@ ScratchArea* BuildCover(SceneObject* parent, const char* name, const std::string
 SceneObject* BuildHint(SceneObject* parent, const char* name, const std::string& text, Vec2 size) {
     Image* pill = AddImage(parent, name, "panel/dark", {0, FieldPos.y - 200}, size, Color::White(),
                            Image::Type::Sliced);
-    Text* label = AddText(&pill->object(), "Label", text, {0, 2}, size - Vec2{30, 10}, 42, Color::Hex(0xFFF3B0));
+    Text* label =
+        AddText(&pill->object(), "Label", text, {0, 2}, size - Vec2{30, 10}, 42, Color::Hex(0xFFF3B0));
     label->lineSpacing = 0.95f;
     auto* pulse = pill->object().AddComponent<SelfScalingOnCurve>();
     pulse->curve = PulseCurve();
@@ -124,7 +127,8 @@ BasicScratchCard* BuildBasicCard(SceneObject* parent) {
     Image* winIcon = AddImage(card, "WinSymbol", "", {232, 374}, {96, 96});
     auto* winSymbol = winIcon->object().AddComponent<ThemedSymbol>();
 
-    Image* field = AddImage(card, "Field", "panel/cell", FieldPos, FieldSize, Color::White(), Image::Type::Sliced);
+    Image* field =
+        AddImage(card, "Field", "panel/cell", FieldPos, FieldSize, Color::White(), Image::Type::Sliced);
     Image* fieldGradient = AddImage(&field->object(), "Gradient", "glow", {0, 0}, FieldSize * 1.1f);
     SceneObject* cellRoot = field->object().CreateChild("Cells");
     cellRoot->rect().Stretch();
@@ -133,7 +137,8 @@ BasicScratchCard* BuildBasicCard(SceneObject* parent) {
         for (float x : {-205.0f, 0.0f, 205.0f})
             BuildCell(cellRoot, index++, {x, y});
 
-    Image* winBack = AddImage(card, "WinBack", "rounded", PrizePos, PrizeSize, Color::White(), Image::Type::Sliced);
+    Image* winBack =
+        AddImage(card, "WinBack", "rounded", PrizePos, PrizeSize, Color::White(), Image::Type::Sliced);
     Image* winGradient = AddImage(&winBack->object(), "Gradient", "glow", {0, 0}, {620, 240});
     Text* winning = AddText(&winBack->object(), "WinningText", "", {0, 4}, PrizeSize - Vec2{30, 10}, 66);
     Outline(winning, 4, Color(0.2f, 0.05f, 0, 0.85f));
@@ -167,15 +172,16 @@ BasicScratchCard* BuildBasicCard(SceneObject* parent) {
     coverImage->object().AddComponent<AlphaHit>()->theButton = coverImage;
     SceneObject* locked = coverImage->object().CreateChild("LockedElements");
     locked->rect().Stretch();
-    Image* dim = AddImage(locked, "Dim", "rounded", {0, 0}, BasicCardSize - Vec2{20, 28}, Color(0.05f, 0, 0.12f, 0.72f),
-                          Image::Type::Sliced);
+    Image* dim = AddImage(locked, "Dim", "rounded", {0, 0}, BasicCardSize - Vec2{20, 28},
+                          Color(0.05f, 0, 0.12f, 0.72f), Image::Type::Sliced);
     (void)dim;
     AddImage(locked, "Lock", "icon/lock", {0, 170}, {230, 230});
     Text* lockText = AddText(locked, "Text", "Your free cards are used up", {0, -10}, {620, 80}, 46);
     Outline(lockText, 3, Color(0, 0, 0, 0.5f));
-    Image* videoPill = AddImage(locked, "Video", "button/green", {0, -170}, {520, 140}, Color::White(), Image::Type::Sliced);
-    Text* videoText =
-        AddText(&videoPill->object(), "Label", "<sprite name=\"icon/video\"> Watch to unlock", {0, 6}, {500, 120}, 48);
+    Image* videoPill =
+        AddImage(locked, "Video", "button/green", {0, -170}, {520, 140}, Color::White(), Image::Type::Sliced);
+    Text* videoText = AddText(&videoPill->object(), "Label", "<sprite name=\"icon/video\"> Watch to unlock",
+                              {0, 6}, {500, 120}, 48);
     Outline(videoText, 3, Color(0, 0, 0, 0.35f));
     AddPulse(&videoPill->object(), 1.2f)->SetEnabled(true);
 
@@ -204,11 +210,12 @@ BasicScratchCard* BuildBasicCard(SceneObject* parent) {
 
     // the hints go once the player starts scratching; the scratching loop plays while a finger moves
     ScratchSurface* surface = mainArea->manager.get();
-    surface->onScratchStart.AddListener([first = Ref<SceneObject>(firstHint), regular = Ref<SceneObject>(regularHint)] {
-        if (first) first->SetActive(false);
-        if (regular) regular->SetActive(false);
-        if (SoundManager* sound = SoundManager::instanceOrNull()) sound->PlayScratchingSound();
-    });
+    surface->onScratchStart.AddListener(
+        [first = Ref<SceneObject>(firstHint), regular = Ref<SceneObject>(regularHint)] {
+            if (first) first->SetActive(false);
+            if (regular) regular->SetActive(false);
+            if (SoundManager* sound = SoundManager::instanceOrNull()) sound->PlayScratchingSound();
+        });
     surface->onScratchEnd.AddListener([] {
         if (SoundManager* sound = SoundManager::instanceOrNull()) sound->StopScratchingSound();
     });

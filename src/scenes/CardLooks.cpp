@@ -15,7 +15,8 @@ Color Mix(Color a, Color b, float t) {
 std::vector<CardVisual> GameCardVisuals() {
     std::vector<CardVisual> visuals;
     for (const GameArt::Theme& theme : GameArt::Themes()) {
-        Color top = Color::Hex(theme.top), bottom = Color::Hex(theme.bottom), accent = Color::Hex(theme.accent);
+        Color top = Color::Hex(theme.top), bottom = Color::Hex(theme.bottom),
+              accent = Color::Hex(theme.accent);
         CardVisual v;
         v.name = "CardVisual" + theme.name;
         v.theme = theme.name;

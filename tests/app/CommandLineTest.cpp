@@ -48,6 +48,9 @@ TEST(CommandLine, ReadsEveryOption) {
              EXPECT_EQ(c.resumeAt, 4);
          }},
         {{"--help"}, [](const CommandLine& c) { EXPECT_TRUE(c.help); }},
+        {{}, [](const CommandLine& c) { EXPECT_EQ(c.autoplay, -1); }},
+        {{"--headless", "--autoplay", "12"}, [](const CommandLine& c) { EXPECT_EQ(c.autoplay, 12); }},
+        {{"--autoplay", "0"}, [](const CommandLine& c) { EXPECT_EQ(c.autoplay, 0); }},
         {{"-h", "--headless"}, [](const CommandLine& c) { EXPECT_TRUE(c.help && c.headless); }},
         // The last of a repeated option counts.
         {{"--seconds", "1", "--seconds", "7"}, [](const CommandLine& c) { EXPECT_EQ(c.seconds, 7); }},
@@ -81,6 +84,9 @@ TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
         {{"--seconds", "inf"}, "option --seconds needs a non-negative number, not 'inf'"},
         {{"--pause-at", "x"}, "option --pause-at needs a non-negative number, not 'x'"},
         {{"--headless", "--bogus", "--seconds", "3"}, "unknown option --bogus (see --help)"},
+        {{"--autoplay"}, "option --autoplay needs a value"},
+        {{"--autoplay", "-2"}, "option --autoplay needs a non-negative number, not '-2'"},
+        {{"--autoplay", "2.5"}, "option --autoplay needs a whole number of cards, not '2.5'"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -91,7 +97,8 @@ TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
 
 TEST(CommandLine, UsageListsTheOptions) {
     std::string usage = CommandLine::Usage();
-    for (const char* option : {"--headless", "--realtime", "--seconds", "--settings", "--data-dir", "--help"})
+    for (const char* option :
+         {"--headless", "--realtime", "--seconds", "--settings", "--data-dir", "--autoplay", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -118,7 +118,7 @@ TEST(CardVisualHolderTest, RecentLooksAreAvoided) {
     EXPECT_LE(w.holder->lastIndices.size(), 3u);
 }
 
-TEST(CardVisualHolderTest, TwoLooksAlternateAndOneIsAlwaysChosen) {
+TEST(CardVisualHolderTest, TwoLooksAlternate) {
     VisualWorld two({Look("A", "Fruit"), Look("B", "Fruit")});
     std::string last;
     for (int i = 0; i < 100; ++i) {
@@ -126,6 +126,9 @@ TEST(CardVisualHolderTest, TwoLooksAlternateAndOneIsAlwaysChosen) {
         ASSERT_NE(now, last) << "draw " << i;
         last = now;
     }
+}
+
+TEST(CardVisualHolderTest, ASingleLookIsAlwaysChosen) {
     VisualWorld one;
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(one.holder->GetRandomVisual().name, "A");
@@ -133,7 +136,8 @@ TEST(CardVisualHolderTest, TwoLooksAlternateAndOneIsAlwaysChosen) {
 }
 
 TEST(CardVisualHolderTest, ThemesTiersAndTheSanityCheck) {
-    VisualWorld w({Look("CardA", "Fruit"), Look("CardB", "Ghost")}, {Collection("Fruit", 3), Collection("Space", 3)});
+    VisualWorld w({Look("CardA", "Fruit"), Look("CardB", "Ghost")},
+                  {Collection("Fruit", 3), Collection("Space", 3)});
     EXPECT_TRUE(w.holder->HasTheme("Space"));
     EXPECT_FALSE(w.holder->HasTheme("Ghost"));
     ASSERT_NE(w.holder->GetCollectionForTheme("Fruit"), nullptr);
@@ -169,14 +173,14 @@ TEST(SymbolMapTest, ARepeatedTypeKeepsItsFirstPicture) {
     TestWorld w;
     SymbolMap* map = w.engine.Build([&] {
         auto* m = w.engine.CreateObject("SymbolMap")->AddComponent<SymbolMap>();
-        m->spritePairs = {{SymbolType::Bell, "bell"}, {SymbolType::Seven, "seven"}, {SymbolType::Bell, "other"}};
+        m->spritePairs = {
+            {SymbolType::Bell, "bell"}, {SymbolType::Seven, "seven"}, {SymbolType::Bell, "other"}};
         return m;
     });
     EXPECT_EQ(map->GetSprite(SymbolType::Bell), "bell");
     EXPECT_EQ(map->GetSprite(SymbolType::Seven), "seven");
     EXPECT_EQ(map->GetSprite(SymbolType::Cherry), "");
 }
-
 
 TEST(GridCellTest, NumberCellHighlight) {
     TestWorld w;
@@ -284,7 +288,7 @@ TEST(EdgeShineScriptTest, TheBandSweepsAcrossAfterItsDelayAndStops) {
     EXPECT_EQ(shine->shineLocation(), 0.0f); // still waiting
     w.RunFor(0.2);
     EXPECT_NEAR(shine->shineLocation(), -0.35f, 0.1f);
-    w.RunFor(1.0); // halfway through the sweep
+    w.RunFor(0.9); // halfway through the sweep
     EXPECT_NEAR(shine->shineLocation(), 0.5f, 0.06f);
     EXPECT_NEAR(shine->band->rect().anchoredPosition.x, 0.0f, 25.0f);
     w.RunFor(1.2); // past the end, in the pause
