@@ -14,7 +14,9 @@
 #include "platform/Log.h"
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/AdVideoView.h"
+#include "platform/input/EventSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
 #include "ui/PopupFactory.h"
 #include "ui/SimplePopupBehaviour.h"
@@ -29,6 +31,15 @@ namespace {
 
 bool Shown(const Component* c) {
     return c && c->isActiveAndEnabled();
+}
+
+// Whether a touch at the point (canvas space) would reach the object: nothing else lies on top
+// there (the splash fading out, a popup).
+bool Reaches(const SceneObject& target, Vec2 world) {
+    EventSystem* events = EventSystem::Current();
+    if (!events) return false;
+    Graphic* hit = events->Raycast(Canvas::WorldToScreen(world));
+    return hit && (&hit->object() == &target || hit->object().IsChildOf(&target));
 }
 
 bool Ready() {
@@ -113,8 +124,10 @@ void Autoplay::OnCardPlayed(FeaturePlayedResult) {
               Invariant::FormatFixed(Time::time(), 2) + " s");
 }
 
-void Autoplay::Tap(const Button* button) {
-    if (button && input) input->Tap(Time::time(), button->rect().WorldPosition());
+bool Autoplay::Tap(const Button* button) {
+    if (!button || !input || !Reaches(button->object(), button->rect().WorldPosition())) return false;
+    input->Tap(Time::time(), button->rect().WorldPosition());
+    return true;
 }
 
 void Autoplay::Fail(const std::string& reason) {
@@ -172,8 +185,7 @@ FrameTask Autoplay::PlayOneStep() {
 
     // the rewarded video: sit through it, then close it
     if (AdVideoView* view = AdMediation::Instance().currentView()) {
-        if (view->completed() && view->closeButton) {
-            Tap(view->closeButton.get());
+        if (view->completed() && view->closeButton && Tap(view->closeButton.get())) {
             co_await Until([&] { return !AdMediation::Instance().currentView() || Time::time() > now + 5; });
         }
         co_return;
@@ -186,8 +198,7 @@ FrameTask Autoplay::PlayOneStep() {
         Button* ok = nullptr;
         if (auto* victory = dynamic_cast<VictoryPopupBehaviour*>(popup.get())) ok = victory->okAction.get();
         if (auto* simple = dynamic_cast<SimplePopupBehaviour*>(popup.get())) ok = simple->okAction.get();
-        if (!ok || !ok->interactable || !Shown(ok)) co_return;
-        Tap(ok);
+        if (!ok || !ok->interactable || !Shown(ok) || !Tap(ok)) co_return;
         Ref<BasePopup> tapped(popup.get());
         co_await Until([&] { return !tapped || tapped->isClosing() || Time::time() > now + 5; });
         co_return;
@@ -201,7 +212,7 @@ FrameTask Autoplay::PlayOneStep() {
     // a locked card: ask for the video
     auto* lock = card->object().GetComponent<ScratchCardLock>();
     if (lock && lock->cover && Shown(lock->cover.get()) && lock->cover->interactable) {
-        Tap(lock->cover.get());
+        if (!Tap(lock->cover.get())) co_return;
         Ref<BasicScratchCard> tapped(card);
         co_await Until([&] {
             return AdMediation::Instance().currentView() || !popups->activePopups.empty() || !tapped ||
@@ -215,7 +226,9 @@ FrameTask Autoplay::PlayOneStep() {
     if (!card->isActivated() || card->isFinished() || !area || !area->manager || !Shown(area->manager.get()))
         co_return;
     if (area->ErasedFraction() >= card->doneProgress) co_return; // finishing by itself
-    input->Drag(now, Zigzag(area->object()), 1.4);
+    std::vector<Vec2> path = Zigzag(area->object());
+    if (!Reaches(area->manager->object(), path.front())) co_return;
+    input->Drag(now, path, 1.4);
 }
 
 FrameTask Autoplay::FinalUpload() {

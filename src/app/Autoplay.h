@@ -43,7 +43,8 @@ private:
     FrameTask PlayOneStep();
     FrameTask FinalUpload();
     void OnCardPlayed(FeaturePlayedResult result);
-    void Tap(const Button* button);
+    // Taps the button when a touch would reach it; false when something lies on top of it.
+    bool Tap(const Button* button);
     void Fail(const std::string& reason);
     TaskHandle CountedUpload(SaveObject& save);
 

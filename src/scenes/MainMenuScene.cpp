@@ -22,7 +22,7 @@ using namespace parts;
 namespace {
 
 // Where the top card of the stack sits; the cards behind it fan out to the upper right.
-constexpr Vec2 StackPosition{-10, 20};
+constexpr Vec2 StackPosition{-10, -10};
 
 void BuildHeader(SceneObject* canvas) {
     SceneObject* header = canvas->CreateChild("Header");
@@ -61,19 +61,19 @@ void BuildTitle(SceneObject* canvas) {
 }
 
 void BuildCardWidgets(SceneObject* canvas) {
-    Image* left = AddImage(canvas, "CardsLeftPill", "bar/track", {-205, -565}, {440, 96}, Color::White(),
+    Image* left = AddImage(canvas, "CardsLeftPill", "bar/track", {-205, -605}, {440, 96}, Color::White(),
                            Image::Type::Sliced);
     AddImage(&left->object(), "Icon", "icon/ticket", {-170, 2}, {70, 70});
     Text* count = AddText(&left->object(), "CardsLeft", "", {40, 2}, {330, 80}, 46);
     count->object().AddComponent<CardsLeft>();
 
     Button* expiry = AddButton(canvas, "CardExpireButton", "button/orange",
-                               "<sprite name=\"icon/clock\"> Expiry", {255, -565}, {360, 110}, 46);
+                               "<sprite name=\"icon/clock\"> Expiry", {255, -605}, {360, 110}, 46);
     auto* expire = expiry->object().AddComponent<CardExpireButton>();
     expiry->onClick.AddListener(expire, &CardExpireButton::OnClick);
 
     Text* tagline = AddText(canvas, "Tagline", "Scratch <sprite index=2> Match <sprite index=1> Win!",
-                            {0, -700}, {1000, 80}, 50);
+                            {0, -760}, {1000, 80}, 50);
     tagline->shadowOffset = {0, -4};
 }
 
