@@ -1,7 +1,7 @@
 // Profile uploads through the whole stack on loopback: the game's client (OnlineSdk, SessionApi),
 // libcurl, the reference backend's HTTP server and SQLite. Then the frame loop's worst frame
 // while 10 requests are in flight, as a fraction of a 60 Hz frame.
-//   bench online_upload: <worst frame / 16.67 ms> of a 60 Hz frame (target < 0.05); <uploads> per second
+//   bench online_upload: <worst frame / 16.67 ms> of a 60 Hz frame (target < 0.05); <uploads> per second; ...
 // A frame that took long only because the system preempted this thread (an involuntary switch
 // and no voluntary one during the frame) is counted apart: that time is not the frame's own.
 #include "backend/BackendContext.h"
@@ -81,6 +81,7 @@ struct World {
 
 double uploadsPerSecond = -1;
 double worstOwnFrame = -1;
+double worstRawFrame = -1; // preempted frames included
 int preemptedFrames = 0;
 
 void BM_ProfileUpload(benchmark::State& state) {
@@ -149,6 +150,7 @@ void BM_FrameWithTenUploadsInFlight(benchmark::State& state) {
     }
     if (minInFlight < inFlight) state.SkipWithError("fewer than ten requests were in flight");
     worstOwnFrame = worst;
+    worstRawFrame = rawWorst;
     preemptedFrames = preempted;
     state.counters["worst_ms"] = worst * 1000;
     state.counters["preempted"] = preempted;
@@ -158,6 +160,7 @@ BENCHMARK(BM_FrameWithTenUploadsInFlight)->UseManualTime()->Unit(benchmark::kMic
 
 class Reporter : public benchmark::ConsoleReporter {
 public:
+    Reporter() : ConsoleReporter(OO_Tabular) {} // no colour codes: the summary line is read by tools
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (!r.error_occurred && r.iterations > 0 && r.benchmark_name().rfind("BM_ProfileUpload", 0) == 0)
