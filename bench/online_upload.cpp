@@ -185,7 +185,8 @@ int main(int argc, char** argv) {
     double fraction = sp::worstOwnFrame / sp::frameBudget;
     std::printf(
         "bench online_upload: %.4f of a 60 Hz frame, the worst with %d requests in flight (target < 0.05); "
-        "%.0f profile uploads per second; %d preempted frames left out\n",
-        fraction, sp::inFlight, sp::uploadsPerSecond, sp::preemptedFrames);
+        "%.0f profile uploads per second; %d preempted frames left out (with them: %.4f)\n",
+        fraction, sp::inFlight, sp::uploadsPerSecond, sp::preemptedFrames,
+        sp::worstRawFrame / sp::frameBudget);
     return fraction < 0.05 ? 0 : 1;
 }
