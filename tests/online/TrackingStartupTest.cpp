@@ -165,11 +165,13 @@ TEST_F(LocalAttribution, MakesIdsOnceAndKeepsThem) {
     }
     EXPECT_EQ(again, first);
 
-    std::ofstream(File(), std::ios::trunc) << "{\"userId\":\"broken";
-    LocalInstallAttribution fresh;
-    auto replaced = Ask(fresh);
-    EXPECT_TRUE(Uuid::IsCanonical(replaced.first));
-    EXPECT_NE(replaced.first, first.first);
+    for (const char* damaged : {"{\"userId\":\"broken", R"({"userId":5,"advertisingId":[]})", "[]"}) {
+        std::ofstream(File(), std::ios::trunc) << damaged;
+        LocalInstallAttribution fresh;
+        auto replaced = Ask(fresh);
+        EXPECT_TRUE(Uuid::IsCanonical(replaced.first)) << damaged;
+        EXPECT_NE(replaced.first, first.first) << damaged;
+    }
 }
 
 TEST_F(LocalAttribution, TheMediationLinkIsReadyAfterTheAttributionAndAdIdsCanBeWithheld) {
