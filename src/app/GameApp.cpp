@@ -8,6 +8,7 @@
 #include "platform/IoActivity.h"
 #include "platform/Log.h"
 #include "platform/StorageFolders.h"
+#include "scenes/PopupShowcaseScene.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/ShowcaseScene.h"
 
@@ -28,6 +29,7 @@ int Fail(const std::string& reason) {
 // Input, drawing and the extra scenes of the front end; the scene to start in, or -1.
 int StartFrontEnd(Engine& engine, FrontEnd& frontEnd, const CommandLine& options, std::string& error) {
     scenes::RegisterShowcaseScene(engine);
+    scenes::RegisterPopupScenes(engine);
     frontEnd.Attach(engine);
     return FrontEnd::StartScene(engine, options.scene, error);
 }
