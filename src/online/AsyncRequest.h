@@ -1,0 +1,49 @@
+#pragma once
+
+#include "online/AsyncResponse.h"
+#include "online/SessionApi.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace sp {
+
+// One backend endpoint (path, method, whether it answers a bare array) on a SessionApi. Its
+// lock lets one call at a time through; later calls wait in arrival order.
+template <class TRequest, class TResult> class AsyncRequest {
+public:
+    AsyncRequest(std::string endpoint, ApiMethodType methodType, bool isResponseContainerlessArray = false)
+        : endpoint(std::move(endpoint)), methodType(methodType),
+          isResponseContainerlessArray(isResponseContainerlessArray) {}
+
+    std::string endpoint;
+    ApiMethodType methodType;
+    std::shared_ptr<SessionApi> internalApi;
+    bool isResponseContainerlessArray;
+    AsyncLock requestSemaphore;
+
+    void SetUserSession(std::shared_ptr<SessionApi> api) { internalApi = std::move(api); }
+
+    // The response, or none when no session is attached (nothing is sent then). Without a
+    // request record a default one is sent.
+    Async<std::optional<AsyncResponse<TResult>>> MakeApiCall(std::optional<TRequest> request = std::nullopt) {
+        std::shared_ptr<SessionApi> api = internalApi;
+        if (!api) {
+            Log::Error("No internal api set");
+            co_return std::nullopt;
+        }
+        auto record = std::make_shared<const TRequest>(request ? std::move(*request) : TRequest{});
+        AsyncLock::Guard guard = co_await requestSemaphore.Lock();
+        AsyncResponse<TResult> response;
+        co_await api->MakeApiCall<TRequest, TResult>(
+            endpoint, record,
+            [&response](std::optional<TResult> result) { response.payload = std::move(result); },
+            [&response](EndpointError error) { response.error = std::move(error); }, methodType,
+            isResponseContainerlessArray, 1);
+        guard.Release();
+        co_return response;
+    }
+};
+
+} // namespace sp
