@@ -28,6 +28,12 @@ struct CurrencyValue {
     CurrencyValue() = default;
     CurrencyValue(Currency c, double v) : currency(c), value(v) {}
     bool operator==(const CurrencyValue&) const = default;
+
+    // Its JSON members, in order.
+    template <class S, class V> static void Fields(S& s, V& v) {
+        v("currency", s.currency);
+        v("value", s.value);
+    }
 };
 
 } // namespace sp

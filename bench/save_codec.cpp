@@ -1,0 +1,127 @@
+// Encoding and decoding a well-used save object, against nlohmann-json's own dump and parse of the
+// same text. Prints: bench save_codec: <worst ratio> x baseline (target 1.5; ... each under 1 ms)
+#include "persistence/SaveObject.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+sp::SaveObject WellUsedSave() {
+    using namespace sp;
+    SaveObject s;
+    for (int c = 0; c < static_cast<int>(Currency::MaxCurrencies); ++c)
+        s.iv.Item(static_cast<Currency>(c)) = c == 0 ? 12.37 : 1000.0 * c + 0.5 * (c % 2);
+    s.ps = {22, true, 734512, false};
+    const int64_t day = 639011520000000000;
+    auto fill = [&](FeatureSave& f, int rows, int played) {
+        f.p = played;
+        for (int i = 0; i < rows; ++i)
+            f.rc.push_back(played / (i + 1));
+        f.rf = day + 36000000000LL * rows;
+        f.gr = day;
+        f.d = f.hf = true;
+    };
+    fill(s.bc, 24, 5120);
+    s.bc.available = 4;
+    s.bc.unlocked = 2;
+    s.bc.unlockIndex = 17;
+    s.bc.unlockIsFTUE = false;
+    s.bc.hasShownTutorial = true;
+    fill(s.st, 12, 310);
+    s.st.neededKeys = 8;
+    s.st.nextSuitcaseTimer = 1773150000;
+    fill(s.lsp, 12, 870);
+    fill(s.ssp, 12, 95);
+    fill(s.lsl, 16, 640);
+    s.lsl.miniGameSymbol = SymbolType::Seven;
+    s.lsl.jackpot = 17450500;
+    fill(s.ssl, 16, 88);
+    s.ssl.jackpot = 24999500;
+    fill(s.ms, 0, 57);
+    s.ms.nTiers = 4;
+    s.ms.progress =
+        std::vector<MissionProgress>{{101, 3, false}, {205, 10, true}, {310, 1, false}, {402, 0, false}};
+    fill(s.ac, 0, 0);
+    s.ac.progress = std::vector<AchievementProgress>{};
+    for (int i = 0; i < 12; ++i)
+        s.ac.progress->push_back({i, i * 3, i % 3 == 0});
+    fill(s.dl, 0, 0);
+    s.dl.lastDay = 4;
+    s.dl.claimed = std::vector<bool>{true, true, true, true, false, false, false};
+    fill(s.aj, 0, 12);
+    fill(s.pr, 0, 0);
+    for (int i = 0; i < 1000; ++i)
+        s.pr.items.push_back(
+            {i, i % 5, 250 + 25 * (i % 40), i < 990 ? PrizeCardState::Claimed : PrizeCardState::InProgress});
+    s.pr.badPrize = -1;
+    s.pr.nSlots = 6;
+    s.pr.first = false;
+    s.countryIso = "DE";
+    return s;
+}
+
+sp::SaveObject save = WellUsedSave();
+const std::string text = save.ToJson();
+const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text);
+
+void Encode(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(save.ToJson());
+}
+void BaselineDump(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.dump());
+}
+void Decode(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sp::SaveObject::FromJson(text));
+}
+void BaselineParse(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text));
+}
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds; // per iteration
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                seconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The text must read back as the same save before any timing means something.
+    auto back = sp::SaveObject::FromJson(text);
+    if (!back || back->ToJson() != text || nlohmann::ordered_json::parse(text).dump() != text) {
+        std::fprintf(stderr, "save_codec: the save does not round-trip\n");
+        return 1;
+    }
+    benchmark::RegisterBenchmark("Encode", Encode);
+    benchmark::RegisterBenchmark("BaselineDump", BaselineDump);
+    benchmark::RegisterBenchmark("Decode", Decode);
+    benchmark::RegisterBenchmark("BaselineParse", BaselineParse);
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    auto& s = collector.seconds;
+    if (!s.count("Encode") || !s.count("Decode") || !s.count("BaselineDump") || !s.count("BaselineParse"))
+        return 0;
+    double encodeRatio = s["Encode"] / s["BaselineDump"];
+    double decodeRatio = s["Decode"] / s["BaselineParse"];
+    std::printf(
+        "bench save_codec: %.2f x baseline (target 1.5; encode %.2f x in %.3f ms, decode %.2f x in %.3f ms, "
+        "%zu bytes, target under 1 ms each way)\n",
+        std::max(encodeRatio, decodeRatio), encodeRatio, s["Encode"] * 1e3, decodeRatio, s["Decode"] * 1e3,
+        text.size());
+    return 0;
+}
