@@ -5,8 +5,22 @@
 #include "core/RuntimeSceneManager.h"
 #include "core/SplashScreen.h"
 #include "core/VersionLabel.h"
+#include "economy/InventoryManager.h"
+#include "economy/RewardGenerator.h"
 #include "notifications/LocalNotificationsManager.h"
+#include "persistence/AchievementSaveManager.h"
+#include "persistence/AdjoeSaveManager.h"
+#include "persistence/BasicCardSaveManager.h"
+#include "persistence/DailyRewardSaveManager.h"
+#include "persistence/LuckySlotsSaveManager.h"
+#include "persistence/LuckySpinSaveManager.h"
+#include "persistence/MissionSaveManager.h"
+#include "persistence/MysteryCardSaveManager.h"
+#include "persistence/PrizeCardSaveManager.h"
 #include "persistence/SaveManager.h"
+#include "persistence/SuitcaseSaveManager.h"
+#include "persistence/SuperSlotsSaveManager.h"
+#include "persistence/SuperSpinSaveManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/AnimationCurveTemplates.h"
@@ -71,6 +85,21 @@ void BuildPreloader(Engine& e) {
     AddAnimationCurveHolder(e);
     AddManager<CsvLoadingManager>(e, "CsvLoadingManager");
     AddManager<SaveManager>(e, "SaveManager");
+    AddManager<InventoryManager>(e, "InventoryManager");
+    AddManager<RewardGenerator>(e, "RewardGenerator");
+    // Feature saves; a feature that opens by the unlock rules is not available from the start.
+    AddManager<BasicCardSaveManager>(e, "BasicCardSaveManager");
+    AddManager<MysteryCardSaveManager>(e, "MysteryCardSaveManager");
+    AddManager<LuckySpinSaveManager>(e, "LuckySpinSaveManager")->startAvailable = false;
+    AddManager<SuperSpinSaveManager>(e, "SuperSpinSaveManager")->startAvailable = false;
+    AddManager<LuckySlotsSaveManager>(e, "LuckySlotsSaveManager")->startAvailable = false;
+    AddManager<SuperSlotsSaveManager>(e, "SuperSlotsSaveManager")->startAvailable = false;
+    AddManager<SuitcaseSaveManager>(e, "SuitcaseSaveManager")->startAvailable = false;
+    AddManager<MissionSaveManager>(e, "MissionSaveManager")->startAvailable = false;
+    AddManager<AchievementSaveManager>(e, "AchievementSaveManager");
+    AddManager<DailyRewardSaveManager>(e, "DailyRewardSaveManager");
+    AddManager<AdjoeSaveManager>(e, "AdjoeSaveManager");
+    AddManager<PrizeCardSaveManager>(e, "PrizeCardSaveManager")->startAvailable = false;
     AddManager<TrackingManager>(e, "TrackingManager");
     AddManager<LocalNotificationsManager>(e, "LocalNotificationsManager");
     AddManager<AdsManager>(e, "AdsManager");

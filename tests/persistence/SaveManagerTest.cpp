@@ -188,13 +188,15 @@ TEST_F(OfflineSaveManagerTest, AnUnreadableFileIsLoggedAndANewSaveMade) {
 }
 
 TEST_F(OfflineSaveManagerTest, WaitsForTheConfigurationBeforeLoading) {
-    auto* csv = world.Spawn<CsvLoadingManager>("CsvLoadingManager");
+    auto* csv = world.Spawn<CsvLoadingManager>("CsvLoadingManager"); // loads the shipped tables
     world.Spawn<SaveManager>("SaveManager");
-    world.Frames(10);
-    EXPECT_FALSE(SaveManager::exists());
-    csv->loadingFinished = true;
-    world.Frames(2);
-    EXPECT_TRUE(SaveManager::exists());
+    int framesBefore = 0;
+    ASSERT_TRUE(world.RunUntil([&] {
+        EXPECT_TRUE(!SaveManager::exists() || csv->loadingFinished);
+        if (!csv->loadingFinished) ++framesBefore;
+        return SaveManager::exists();
+    }));
+    EXPECT_GT(framesBefore, 0);
 }
 
 TEST_F(OfflineSaveManagerTest, ResetAllDeletesTheFileAndStartsOver) {

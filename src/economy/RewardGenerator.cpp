@@ -1,0 +1,133 @@
+#include "economy/RewardGenerator.h"
+
+#include "config/CsvLoadingManager.h"
+#include "core/Invariant.h"
+#include "persistence/CommonSaveManager.h"
+#include "persistence/SaveManager.h"
+#include "platform/ui/Text.h"
+
+namespace sp {
+
+const Config& RewardGenerator::config() {
+    return CsvLoadingManager::instance()->config;
+}
+
+const FeatureSave& RewardGenerator::Record(FeatureEnum feature) {
+    SaveObject& s = *SaveManager::instance()->saveObject();
+    switch (feature) {
+    case FeatureEnum::Basic:
+        return s.bc;
+    case FeatureEnum::Suitcase:
+        return s.st;
+    case FeatureEnum::LuckySpin:
+        return s.lsp;
+    case FeatureEnum::SuperSpin:
+        return s.ssp;
+    case FeatureEnum::LuckySlots:
+        return s.lsl;
+    default:
+        return s.ssl;
+    }
+}
+
+int RewardGenerator::PickWeighted(const std::vector<RewardData>& rewards, float r) {
+    float sum = 0;
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        sum += rewards[i].chance;
+        if (r <= sum) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+int RewardGenerator::SelectWeightedReward(const std::vector<RewardData>& rewards, CommonSaveController*,
+                                          bool) {
+    return PickWeighted(rewards, Engine::Current().random().Range(0.0f, 100.0f));
+}
+
+FeaturePlayedResult RewardGenerator::Choose(int played, const std::vector<ItemData>& scripted,
+                                            const std::vector<RewardData>& table, bool withScriptedFtue,
+                                            bool matchScriptedRow) {
+    FeaturePlayedResult result;
+    if (withScriptedFtue && played >= 0 && played < static_cast<int>(scripted.size())) {
+        const ItemData& item = scripted[static_cast<size_t>(played)];
+        result.isFTUE = true;
+        result.rewardIndex = -1;
+        if (matchScriptedRow)
+            for (size_t i = 0; i < table.size(); ++i)
+                if (table[i].item.nameId == item.nameId) {
+                    result.rewardIndex = static_cast<int>(i);
+                    break;
+                }
+        result.rewardList = item.rewards;
+        return result;
+    }
+    if (table.empty()) {
+        Log::Error("Reward table is empty; the play pays nothing");
+        return result;
+    }
+    result.rewardIndex = SelectWeightedReward(table);
+    result.rewardList = table[static_cast<size_t>(result.rewardIndex)].item.rewards;
+    return result;
+}
+
+FeaturePlayedResult RewardGenerator::GetBasicRewards(bool withScriptedFtue) {
+    return Choose(Record(FeatureEnum::Basic).p, config().basicCardRewards_FTUE, config().basicCardRewards,
+                  withScriptedFtue, false);
+}
+
+FeaturePlayedResult RewardGenerator::GetSuitcaseRewards(bool withScriptedFtue) {
+    return Choose(Record(FeatureEnum::Suitcase).p, config().suitcaseRewards_FTUE, config().suitcaseRewards,
+                  withScriptedFtue, false);
+}
+
+FeaturePlayedResult RewardGenerator::GetSpinRewardIndex(Currency currency, bool withScriptedFtue) {
+    return currency == Currency::LuckySpin ? GetLuckySpinRewardIndex(withScriptedFtue)
+                                           : GeSuperSpinRewardIndex(withScriptedFtue);
+}
+
+FeaturePlayedResult RewardGenerator::GetLuckySpinRewardIndex(bool withScriptedFtue) {
+    return Choose(Record(FeatureEnum::LuckySpin).p, config().luckySpinRewards_FTUE, config().luckySpinRewards,
+                  withScriptedFtue, true);
+}
+
+FeaturePlayedResult RewardGenerator::GeSuperSpinRewardIndex(bool withScriptedFtue) {
+    return Choose(Record(FeatureEnum::SuperSpin).p, config().superSpinRewards_FTUE, config().superSpinRewards,
+                  withScriptedFtue, true);
+}
+
+FeaturePlayedResult RewardGenerator::GetSlotsRewardIndex(Currency currency, bool withScriptedFtue) {
+    return currency == Currency::LuckySlots ? GetLuckySlotsRewardIndex(withScriptedFtue)
+                                            : GeSuperSlotsRewardIndex(withScriptedFtue);
+}
+
+FeaturePlayedResult RewardGenerator::GetLuckySlotsRewardIndex(bool withScriptedFtue) {
+    return Choose(Record(FeatureEnum::LuckySlots).p, config().luckySlotsRewards_FTUE,
+                  config().luckySlotsRewards, withScriptedFtue, true);
+}
+
+FeaturePlayedResult RewardGenerator::GeSuperSlotsRewardIndex(bool withScriptedFtue) {
+    return Choose(Record(FeatureEnum::SuperSlots).p, config().superSlotsRewards_FTUE,
+                  config().superSlotsRewards, withScriptedFtue, true);
+}
+
+FeaturePlayedDoubleResult RewardGenerator::GetMysteryRewards(bool) {
+    return FeaturePlayedDoubleResult{std::nullopt, std::nullopt, 0, false};
+}
+
+void RewardGenerator::Print(const std::string& name, Text* text, const std::vector<RewardData>& rewards,
+                            const CommonSaveManager* saveManager) {
+    if (!text) return;
+    std::string out =
+        name + " - played: " + Invariant::Format(saveManager ? saveManager->GetPlayed() : 0) + "\n\n";
+    const std::vector<int>* counts = saveManager ? &saveManager->GetRewardCountList() : nullptr;
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        std::string index = (i < 10 ? "0" : "") + std::to_string(i);
+        std::string count = counts && i < counts->size() ? std::to_string((*counts)[i]) : "0";
+        if (count.size() < 8) count.append(8 - count.size(), ' ');
+        out += "[" + index + "] : " + count;
+        out += i % 2 == 1 ? "\n" : "  ";
+    }
+    text->SetText(out);
+}
+
+} // namespace sp

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "persistence/CommonSaveManager.h"
+#include "persistence/MissionSaveController.h"
+
+namespace sp {
+
+// The missions' save manager: the mission slots and their progress.
+class MissionSaveManager : public CommonSaveManager, public FeatureSaveInstance<MissionSaveManager> {
+public:
+    int GetNumberOfTiers() const { return Controller().record().nTiers; }
+    // The slot's progress, or null when there is none.
+    MissionProgress* GetProgressByTier(int tier) const { return Controller().GetProgressByTier(tier); }
+    void AddCountForTier(int tier, int value);
+    int GetCountForTier(int tier) const;
+    void ClaimForTier(int tier);
+    bool IsClaimedForTier(int tier) const;
+    // A new mission set (after the prize card of a completed set was collected).
+    void PerformReset() { Controller().FetchNewMissionSet(); }
+
+protected:
+    void InstantiateWhenLoaded() override;
+
+private:
+    MissionSaveController& Controller() const { return static_cast<MissionSaveController&>(*controller); }
+};
+
+} // namespace sp
