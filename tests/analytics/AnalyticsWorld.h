@@ -85,7 +85,9 @@ public:
         return api;
     }
 
-    static nlohmann::ordered_json Parse(const std::string& text) { return nlohmann::ordered_json::parse(text); }
+    static nlohmann::ordered_json Parse(const std::string& text) {
+        return nlohmann::ordered_json::parse(text);
+    }
     static std::vector<std::string> Keys(const nlohmann::ordered_json& j) {
         std::vector<std::string> keys;
         for (auto it = j.begin(); it != j.end(); ++it)

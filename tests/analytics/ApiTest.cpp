@@ -1,5 +1,5 @@
-#include "analytics/TrackScreenTime.h"
 #include "analytics/AnalyticsWorld.h"
+#include "analytics/TrackScreenTime.h"
 
 #include <fstream>
 #include <regex>
@@ -46,8 +46,8 @@ void WriteFile(const std::filesystem::path& p, const std::string& text) {
 }
 
 TEST(ApiEnvelope, MembersInOrderWithEventDataLast) {
-    EXPECT_EQ(Api::EventText("0f8e7d6c-5b4a-4938-8271-605f4e3d2c1b", EventType::core_platform, "app.start.system",
-                             1772000000, "2.3.4", R"({"user_id":"u","session_id":"s"})"),
+    EXPECT_EQ(Api::EventText("0f8e7d6c-5b4a-4938-8271-605f4e3d2c1b", EventType::core_platform,
+                             "app.start.system", 1772000000, "2.3.4", R"({"user_id":"u","session_id":"s"})"),
               R"({"event_version":"1.0.0","event_id":"0f8e7d6c-5b4a-4938-8271-605f4e3d2c1b",)"
               R"("event_type":"core_platform","event_name":"app.start.system","event_timestamp":1772000000,)"
               R"("app_version":"2.3.4","event_data":{"user_id":"u","session_id":"s"}})");
@@ -63,8 +63,8 @@ TEST(ApiEnvelope, QueuedEventCarriesIdsTimeAndVersion) {
     ASSERT_EQ(api->eventCache().size(), 1u);
     auto e = AnalyticsWorld::Parse(api->eventCache()[0]);
     EXPECT_EQ(AnalyticsWorld::Keys(e),
-              (std::vector<std::string>{"event_version", "event_id", "event_type", "event_name", "event_timestamp",
-                                        "app_version", "event_data"}));
+              (std::vector<std::string>{"event_version", "event_id", "event_type", "event_name",
+                                        "event_timestamp", "app_version", "event_data"}));
     EXPECT_EQ(e["event_version"], "1.0.0");
     std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
     EXPECT_TRUE(std::regex_match(e["event_id"].get<std::string>(), uuid)) << e["event_id"];
@@ -74,12 +74,14 @@ TEST(ApiEnvelope, QueuedEventCarriesIdsTimeAndVersion) {
     int64_t unix = (world.clock.UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::TicksPerSecond;
     EXPECT_EQ(e["event_timestamp"], unix);
     EXPECT_EQ(e["app_version"], "2.3.4");
-    EXPECT_EQ(AnalyticsWorld::Keys(e["event_data"]), (std::vector<std::string>{"user_id", "session_id", "minutes"}));
+    EXPECT_EQ(AnalyticsWorld::Keys(e["event_data"]),
+              (std::vector<std::string>{"user_id", "session_id", "minutes"}));
     EXPECT_EQ(e["event_data"]["user_id"], "player-7");
     EXPECT_EQ(e["event_data"]["session_id"], api->sessionId());
 
     api->AddEvent("screen_time", EventType::game_specific, Numbered(30));
-    EXPECT_NE(AnalyticsWorld::Parse(api->eventCache()[1])["event_id"], e["event_id"]) << "a fresh id per event";
+    EXPECT_NE(AnalyticsWorld::Parse(api->eventCache()[1])["event_id"], e["event_id"])
+        << "a fresh id per event";
 }
 
 TEST(ApiEnvelope, UserIdIsEmptyUntilThePlayerIdIsKnown) {
@@ -130,8 +132,8 @@ TEST(ApiFlush, NineHundredFiftyEventsGoAsFourHundredFourHundredAndOneHundredFift
 
     const HttpRequest& r = sent[0];
     EXPECT_EQ(r.method, "POST");
-    EXPECT_EQ(r.url, std::string(AnalyticsWorld::host) + "/live/applications/" + AnalyticsWorld::applicationId +
-                         "/events");
+    EXPECT_EQ(r.url, std::string(AnalyticsWorld::host) + "/live/applications/" +
+                         AnalyticsWorld::applicationId + "/events");
     using Header = std::pair<std::string, std::string>;
     EXPECT_EQ(r.headers, (std::vector<Header>{{"Content-Type", "application/json"},
                                               {"Accept", "application/json"},
@@ -141,8 +143,10 @@ TEST(ApiFlush, NineHundredFiftyEventsGoAsFourHundredFourHundredAndOneHundredFift
     EXPECT_EQ(world.log.Texts(LogLevel::Info),
               std::vector<std::string>(3, "[Online] Setting app id: com.scratchpot.game"));
     for (auto& line : world.log.Lines()) {
-        EXPECT_EQ(line.text.find(AnalyticsWorld::key), std::string::npos) << "the key is logged: " << line.text;
-        EXPECT_EQ(line.text.find("events.test.example"), std::string::npos) << "the address is logged: " << line.text;
+        EXPECT_EQ(line.text.find(AnalyticsWorld::key), std::string::npos)
+            << "the key is logged: " << line.text;
+        EXPECT_EQ(line.text.find("events.test.example"), std::string::npos)
+            << "the address is logged: " << line.text;
     }
 }
 
@@ -164,7 +168,8 @@ TEST(ApiFlush, AFailedBatchGoesBehindNewerEventsAndIsSentAgain) {
     std::vector<int> expected = Range(900, 905);
     for (int i : Range(400, 800))
         expected.push_back(i);
-    EXPECT_EQ(Numbers(api->eventCache()), expected) << "first and third batch gone, second behind the new ones";
+    EXPECT_EQ(Numbers(api->eventCache()), expected)
+        << "first and third batch gone, second behind the new ones";
 
     // The next flush, at least 5 s later, sends the queue again.
     world.RunFor(4.9);
@@ -230,7 +235,9 @@ struct SessionCase {
     bool renewed;
 };
 
-void PrintTo(const SessionCase& c, std::ostream* os) { *os << c.minutesAway << " minutes"; }
+void PrintTo(const SessionCase& c, std::ostream* os) {
+    *os << c.minutesAway << " minutes";
+}
 
 class ApiSession : public ::testing::TestWithParam<SessionCase> {};
 
@@ -249,8 +256,8 @@ TEST_P(ApiSession, RenewedOnlyAfterFifteenMinutesInTheBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Away, ApiSession,
-                         ::testing::Values(SessionCase{1, false}, SessionCase{14, false}, SessionCase{16, true},
-                                           SessionCase{600, true}));
+                         ::testing::Values(SessionCase{1, false}, SessionCase{14, false},
+                                           SessionCase{16, true}, SessionCase{600, true}));
 
 TEST(ApiParking, PauseParksTheQueueAndResumeTakesItBack) {
     AnalyticsWorld world;
@@ -321,7 +328,9 @@ struct DamagedCase {
     std::vector<int> restored;
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ApiDamagedBackup : public ::testing::TestWithParam<DamagedCase> {};
 
@@ -342,8 +351,8 @@ TEST_P(ApiDamagedBackup, IsDeletedWithALogLineAndNeverCrashes) {
     EXPECT_FALSE(std::filesystem::exists(Api::BackupPath()));
     EXPECT_EQ(Numbers(api->eventCache()), GetParam().restored);
     if (!GetParam().reason.empty()) {
-        EXPECT_TRUE(world.log.Has(LogLevel::Error, "Event backup fsoc.dat is damaged (" + GetParam().reason +
-                                                       "); deleted"))
+        EXPECT_TRUE(world.log.Has(LogLevel::Error,
+                                  "Event backup fsoc.dat is damaged (" + GetParam().reason + "); deleted"))
             << ::testing::PrintToString(world.log.Texts(LogLevel::Error));
     }
 }
@@ -355,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"NotAnObject", "[1,2,3]", "not a JSON object", {}},
                       DamagedCase{"ListIsNoList", R"({"e":5})", "its event list is not a list", {}},
                       DamagedCase{"NoList", R"({"x":[]})", "", {}},
-                      DamagedCase{"BadEntriesDropped", R"({"e":[GOOD,7,"not json","[1]",GOOD]})", "", {5, 5}}),
+                      DamagedCase{
+                          "BadEntriesDropped", R"({"e":[GOOD,7,"not json","[1]",GOOD]})", "", {5, 5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApiParking, AnEmptyBackupFileIsRemovedQuietly) {
