@@ -12,7 +12,9 @@ namespace sp::backend {
 BackendRouter::BackendRouter(httplib::Server& server, BackendContext& context)
     : server_(server), context_(context) {
     server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty())
+        // Answers without a body (the router's 404, say) get an error record; a faulted answer
+        // keeps its own.
+        if (res.body.empty() && !res.content_provider_)
             BackendContext::SendError(res, res.status, BackendContext::StatusText(res.status));
     });
 }
@@ -67,12 +69,13 @@ BackendRouter::Handler BackendRouter::Wrap(Access access, Handler handler) {
                 return;
             }
         }
-        if (access == Access::Player && !CheckPlayer(req, res)) return;
-        try {
-            handler(req, res);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[Backend] ") + req.method + " " + req.path + " failed: " + e.what());
-            BackendContext::SendError(res, 500, "internal error");
+        if (access != Access::Player || CheckPlayer(req, res)) {
+            try {
+                handler(req, res);
+            } catch (const std::exception& e) {
+                Log::Error(std::string("[Backend] ") + req.method + " " + req.path + " failed: " + e.what());
+                BackendContext::SendError(res, 500, "internal error");
+            }
         }
         if (auto fault = context_.faults.TakeAfter(req.method, req.path)) ApplyAnswerFault(*fault, res);
     };

@@ -76,6 +76,7 @@ BENCHMARK(BM_Cache)->Unit(benchmark::kMicrosecond);
 // Keeps each benchmark's time per iteration for the summary.
 class Recorder : public benchmark::ConsoleReporter {
 public:
+    Recorder() : ConsoleReporter(OO_Tabular) {} // no colour codes before the summary lines
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)

@@ -8,6 +8,7 @@
 #include "persistence/LocalFilePathAssistant.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Uuid.h"
 #include "platform/http/HttpTransport.h"
 
 #include <nlohmann/json.hpp>
@@ -76,7 +77,7 @@ std::shared_ptr<Api> Api::Create(Settings settings) {
 }
 
 Api::Api(Settings settings, uint64_t seed)
-    : settings_(std::move(settings)), uuids_(seed), pauseTime_(DateTime::FromTicks(0)),
+    : settings_(std::move(settings)), uuidRandom_(seed), pauseTime_(DateTime::FromTicks(0)),
       nextUpload_(DateTime::FromTicks(0)) {
     std::string host = settings_.host;
     while (!host.empty() && host.back() == '/')
@@ -134,8 +135,8 @@ Async<void> Api::AddEvent(std::string eventName, EventType type, std::unique_ptr
     auto guard = co_await eventCacheSemaphore_.Lock();
     eventData->user_id = userId_.value_or(std::string());
     eventData->session_id = sessionId_;
-    eventCache_.push_back(EventText(uuids_.Next(), type, eventName, UnixSeconds(Now()), settings_.appVersion,
-                                    eventData->ToJson()));
+    eventCache_.push_back(EventText(Uuid::NewV4(uuidRandom_), type, eventName, UnixSeconds(Now()),
+                                    settings_.appVersion, eventData->ToJson()));
 }
 
 void Api::Tick() {
@@ -200,7 +201,7 @@ Async<void> Api::OnPause(bool paused) {
     if (paused) {
         pauseTime_ = now;
     } else if (now - pauseTime_ > sessionGraceTime) {
-        sessionId_ = uuids_.Next();
+        sessionId_ = Uuid::NewV4(uuidRandom_);
     }
     auto guard = co_await eventCacheSemaphore_.Lock();
     if (paused) {

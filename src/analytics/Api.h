@@ -2,9 +2,9 @@
 
 #include "analytics/EventObject.h"
 #include "analytics/EventType.h"
-#include "analytics/UuidSource.h"
 #include "platform/Async.h"
 #include "platform/DateTime.h"
+#include "platform/Random.h"
 
 #include <concepts>
 #include <filesystem>
@@ -101,7 +101,7 @@ private:
 
     Settings settings_;
     std::string serviceAddress_;
-    UuidSource uuids_;
+    Random uuidRandom_; // a source of its own (seeded from the game's once): ids never shift game draws
 
     bool isInitialized_ = false;
     std::optional<std::string> userId_;

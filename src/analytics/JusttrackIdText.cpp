@@ -11,7 +11,7 @@ void JusttrackIdText::OnShown() {
     Text* text = GetComponent<Text>();
     if (!text) return;
     TrackingManager* tracking = TrackingManager::instanceOrNull();
-    text->SetText(tracking ? tracking->userId : std::string());
+    text->SetText(tracking ? tracking->userId() : std::string());
 }
 
 void JusttrackIdText::OnTapped() {

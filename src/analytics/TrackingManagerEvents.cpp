@@ -17,23 +17,16 @@
 #include "online/OnlineManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/DeviceInfo.h"
+#include "platform/InstallAttribution.h"
 #include "platform/Log.h"
-#include "platform/attribution/AttributionEventLog.h"
 
 namespace sp {
 
 namespace {
 constexpr const char* adjoeSdkName = "adjoe";
 constexpr const char* mediationSdkName = "IronSourceSDK";
-using Kind = AttributionEvent::Kind;
+using Kind = PredefinedAttributionEvent::Kind;
 
-// The online manager's wallet amount; -1 while unknown.
-template <class M> int32_t WalletAmountOf(M* online) {
-    if constexpr (requires { online->WalletAmount(); })
-        return online ? static_cast<int32_t>(online->WalletAmount()) : -1;
-    else
-        return -1;
-}
 } // namespace
 
 void TrackingManager::StartEvents() {
@@ -55,7 +48,7 @@ void TrackingManager::OnPause(bool paused) {
 
 void TrackingManager::SendAppStartSystem() {
     TrackUserEvent e;
-    e.advertiser_id = advertisingId;
+    e.advertiser_id = advertisingId_;
     e.build_version = GameSettings::Current().app.version;
     e.device_model = DeviceInfo::Model();
     e.device_name = DeviceInfo::Name();
@@ -76,7 +69,7 @@ void TrackingManager::TrackAdRewardedClickEvent(const std::string& gamePlacement
     e.ad_placement = gamePlacement;
     analyticsApi->AddEvent("ad.click.user", EventType::monetization, std::move(e));
     PublishPredefined(
-        AttributionEvent::Predefined(Kind::RewardedAdClick, {mediationSdkName, "", gamePlacement}));
+        PredefinedAttributionEvent::Make(Kind::RewardedAdClick, {mediationSdkName, "", gamePlacement}));
 }
 
 void TrackingManager::TrackAdRewardedShowEvent(const std::string& gamePlacement) {
@@ -84,7 +77,7 @@ void TrackingManager::TrackAdRewardedShowEvent(const std::string& gamePlacement)
     e.ad_placement = gamePlacement;
     analyticsApi->AddEvent("ad.show.system", EventType::monetization, std::move(e));
     PublishPredefined(
-        AttributionEvent::Predefined(Kind::RewardedAdShow, {mediationSdkName, "", gamePlacement}));
+        PredefinedAttributionEvent::Make(Kind::RewardedAdShow, {mediationSdkName, "", gamePlacement}));
 }
 
 void TrackingManager::TrackAdRewardedFinishedEvent(const std::string& gamePlacement, int64_t durationMs) {
@@ -93,15 +86,16 @@ void TrackingManager::TrackAdRewardedFinishedEvent(const std::string& gamePlacem
     e.duration = durationMs;
     analyticsApi->AddEvent("ad.finished.user", EventType::monetization, std::move(e));
     PublishPredefined(
-        AttributionEvent::Predefined(Kind::RewardedAdClose, {mediationSdkName, "", gamePlacement}));
+        PredefinedAttributionEvent::Make(Kind::RewardedAdClose, {mediationSdkName, "", gamePlacement}));
 }
 
 void TrackingManager::TrackAdjoeShowEvent() {
     sp::TrackAdjoeShowEvent e;
     e.ad_sdk_name = adjoeSdkName;
     analyticsApi->AddEvent("ad_offerwall.show.system", EventType::monetization, std::move(e));
-    PublishPredefined(AttributionEvent::Predefined(Kind::OfferwallShown, {"AdjoeSDK", "Adjoe", "AdjoeOpen"}));
-    PublishPredefined(AttributionEvent::Predefined(Kind::LevelStart, {"AdjoeOpenStart", "AdjoeOpen"}));
+    PublishPredefined(
+        PredefinedAttributionEvent::Make(Kind::OfferwallShown, {"AdjoeSDK", "Adjoe", "AdjoeOpen"}));
+    PublishPredefined(PredefinedAttributionEvent::Make(Kind::LevelStart, {"AdjoeOpenStart", "AdjoeOpen"}));
     TrackEvent("AdOfferwallShowEvent");
 }
 
@@ -130,7 +124,8 @@ void TrackingManager::TrackUserCurrencyEvent(const std::string& currencyType, in
 
 void TrackingManager::TrackWallet(int32_t changeValue) {
     WalletEvent e;
-    e.wallet_amount = WalletAmountOf(OnlineManager::instanceOrNull());
+    OnlineManager* online = OnlineManager::instanceOrNull();
+    e.wallet_amount = online ? online->WalletAmount() : -1;
     e.sink = Sink(changeValue);
     e.source = Source(changeValue);
     analyticsApi->AddEvent("wallet.refresh.system", EventType::monetization, std::move(e));
@@ -174,55 +169,23 @@ void TrackingManager::TrackFtueAction(const std::string& name) {
 
 // ---- Attribution events ----
 
-void TrackingManager::TrackEvent(const std::string& pEvent) {
-    if (userId.empty())
-        missedStringEvents.push_back(pEvent);
-    else
-        AttributionEventLog::Publish(AttributionEvent::Named(pEvent));
-}
-
-void TrackingManager::TrackEvent(const std::string& name, const std::string& cat, const std::string& elem,
-                                 const std::string& action) {
-    AttributionEvent e = AttributionEvent::Detail(name, cat, elem, action);
-    if (userId.empty())
-        missedDetailsEvents.push_back(std::move(e));
-    else
-        AttributionEventLog::Publish(e);
-}
-
 void TrackingManager::TrackCoins(double valueChange) {
-    AttributionEventLog::Publish(
-        AttributionEvent::Predefined(valueChange > 0 ? Kind::ResourceGained : Kind::ResourceSpent,
-                                     {"currency", "coins", ""}, valueChange));
+    InstallAttribution::Current().PublishPredefinedEvent(
+        PredefinedAttributionEvent::Make(valueChange > 0 ? Kind::ResourceGained : Kind::ResourceSpent,
+                                         {"currency", "coins", ""}, valueChange));
 }
 
 void TrackingManager::TrackDollars(double valueChange) {
-    AttributionEventLog::Publish(
-        AttributionEvent::Predefined(valueChange > 0 ? Kind::ResourceGained : Kind::ResourceSpent,
-                                     {"currency", "dollars", ""}, valueChange));
+    InstallAttribution::Current().PublishPredefinedEvent(
+        PredefinedAttributionEvent::Make(valueChange > 0 ? Kind::ResourceGained : Kind::ResourceSpent,
+                                         {"currency", "dollars", ""}, valueChange));
 }
 
-void TrackingManager::PublishPredefined(AttributionEvent event) {
-    if (userId.empty())
-        missedUserEvents.push_back(std::move(event));
+void TrackingManager::PublishPredefined(PredefinedAttributionEvent event) {
+    if (userId_.empty())
+        missedUserEvents_.push_back(std::move(event));
     else
-        AttributionEventLog::Publish(event);
-}
-
-void TrackingManager::FlushMissedEvents() {
-    if (userId.empty()) {
-        Log::Error("FlushMissedEvents erronous call. Only call this as an init succesful callback");
-        return;
-    }
-    for (auto& name : missedStringEvents)
-        AttributionEventLog::Publish(AttributionEvent::Named(name));
-    missedStringEvents.clear();
-    for (auto& e : missedDetailsEvents)
-        AttributionEventLog::Publish(e);
-    missedDetailsEvents.clear();
-    for (auto& e : missedUserEvents)
-        AttributionEventLog::Publish(e);
-    missedUserEvents.clear();
+        InstallAttribution::Current().PublishPredefinedEvent(event);
 }
 
 } // namespace sp

@@ -30,7 +30,7 @@ public:
     static constexpr std::string_view BinarySuffix = "Binary";
     // What the splitting means, as regular expressions (the text format's definition; the
     // splitting itself counts quotes, see CsvSplitter).
-    static constexpr std::string_view LineSplitRegex = "(?s)(?=(?:(?:[^\"]*?\"){2})*?[^\"]*?$)\n";
+    static constexpr std::string_view LineSplitRegex = "(?s)(?=(?:(?:[^\"]*?\"){2})*?[^\"]*?$)\\n";
     static constexpr std::string_view FieldSplitRegex = ",(?=(?:[^\"]*\"[^\"]*\")*(?![^\"]*\"))";
 
     // Loads a table (a resource path without extension), caches it and calls back with its

@@ -60,8 +60,7 @@ FeatureEnum TableRow::Feature(std::string_view column) const {
 const ItemData& TableRow::Item(std::string_view column, const std::map<std::string, ItemData>& items) const {
     if (!row_.ContainsKey(column)) FailValue(column, "an item id");
     auto it = items.find(row_[column]);
-    if (it == items.end())
-        Fail("unknown item id " + Quoted(row_[column]) + " in " + Quoted(column));
+    if (it == items.end()) Fail("unknown item id " + Quoted(row_[column]) + " in " + Quoted(column));
     return it->second;
 }
 

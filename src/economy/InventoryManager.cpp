@@ -33,7 +33,11 @@ ProtectedDouble* InventoryManager::Amount(Currency currency) {
 
 int InventoryManager::GetCount(Currency currency) {
     ProtectedDouble* a = Amount(currency);
-    return a ? static_cast<int>(a->Get() + 0.01) : 0;
+    if (!a) return 0;
+    // The 0.01 absorbs representation error (2.9999999 counts as 3); below zero it goes the other
+    // way, so that an overspent -3 still counts as -3.
+    double amount = a->Get();
+    return static_cast<int>(amount + std::copysign(0.01, amount));
 }
 
 double InventoryManager::GetAmount(Currency currency) {

@@ -14,7 +14,7 @@ public:
 
     bool isLoaded() const { return inventorySave != nullptr; }
 
-    // The amount plus 0.01, truncated toward zero (so 2.9999999 counts as 3).
+    // The amount plus 0.01, truncated toward zero (so 2.9999999 counts as 3); below zero minus 0.01.
     int GetCount(Currency currency);
     // Integer currencies: the count; dollars and coins: the exact amount.
     double GetAmount(Currency currency);

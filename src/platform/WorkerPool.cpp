@@ -1,5 +1,9 @@
 #include "platform/WorkerPool.h"
 
+#include "platform/IoActivity.h"
+
+#include <chrono>
+
 namespace sp {
 
 WorkerPool::WorkerPool(unsigned threads) {
@@ -31,6 +35,16 @@ void WorkerPool::WaitIdle() {
     idle_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 }
 
+bool WorkerPool::WaitIdleFor(int milliseconds) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return jobs_.empty() && busy_ == 0; });
+}
+
+bool WorkerPool::Busy() {
+    std::lock_guard lock(mutex_);
+    return !jobs_.empty() || busy_ > 0;
+}
+
 void WorkerPool::Loop() {
     for (;;) {
         std::function<void()> job;
@@ -53,6 +67,8 @@ void WorkerPool::Loop() {
 
 WorkerPool& WorkerPool::Shared() {
     static WorkerPool pool(2);
+    static int activity = IoActivity::Register([] { return pool.Busy(); }, [](int ms) { pool.WaitIdleFor(ms); });
+    (void)activity;
     return pool;
 }
 

@@ -24,6 +24,9 @@ public:
     void Run(std::function<void()> job);
     // Blocks until every job queued so far has finished (tests, shutdown).
     void WaitIdle();
+    // Waits at most the given milliseconds for the pool to become idle; true when it is.
+    bool WaitIdleFor(int milliseconds);
+    bool Busy();
 
     // Runs work on a worker; the Async completes on the main thread in the next I/O step, with
     // the work's result or its failure.
@@ -49,7 +52,8 @@ public:
         return source.GetAsync();
     }
 
-    // The game's shared pool (created on first use, two workers).
+    // The game's shared pool (created on first use, two workers; counted as work in flight, see
+    // IoActivity).
     static WorkerPool& Shared();
 
 private:

@@ -3,6 +3,8 @@
 #include "analytics/JusttrackIdText.h"
 #include "analytics/TrackingManager.h"
 #include "platform/Clipboard.h"
+#include "platform/LocalInstallAttribution.h"
+#include "platform/WorkerPool.h"
 #include "platform/ui/Text.h"
 
 #include <fstream>
@@ -12,7 +14,7 @@ namespace {
 
 TEST(JusttrackIdTextTest, ShowsThePlayerIdWhenShownAndCopiesItWhenTapped) {
     AnalyticsWorld world;
-    auto* tracking = world.Spawn<TrackingManager>("TrackingManager");
+    world.SpawnTracking();
     SceneObject* label = world.engine.Build([&] {
         SceneObject* o = world.engine.CreateObject("PlayerId");
         o->AddComponent<Text>();
@@ -23,7 +25,7 @@ TEST(JusttrackIdTextTest, ShowsThePlayerIdWhenShownAndCopiesItWhenTapped) {
     auto* idText = label->GetComponent<JusttrackIdText>();
     EXPECT_EQ(text->text, "") << "no player id yet";
 
-    tracking->AttributionAnswered("player-77");
+    world.Identify("player-77");
     EXPECT_EQ(text->text, "") << "set when shown, not on its own";
     label->SetActive(false);
     label->SetActive(true);
@@ -58,6 +60,47 @@ TEST(AnalyticsDemoTest, QueuesATestEventEveryThirdFrameAndParksOnQuit) {
     ASSERT_TRUE(in) << "the queue is parked when the app quits";
     auto parked = nlohmann::json::parse(in);
     EXPECT_EQ(parked["e"].get<std::vector<std::string>>(), queued);
+}
+
+TEST(LocalInstallAttributionTest, RecordsEveryEventKindInPublishingOrder) {
+    AnalyticsWorld world;
+    LocalInstallAttribution attribution;
+    for (int i = 0; i < 300; ++i) {
+        switch (i % 3) {
+        case 0:
+            attribution.PublishEvent("named_" + std::to_string(i));
+            break;
+        case 1:
+            attribution.PublishDetailEvent("detail_" + std::to_string(i), "500", "", "");
+            break;
+        default:
+            attribution.PublishPredefinedEvent(PredefinedAttributionEvent::Make(
+                PredefinedAttributionEvent::Kind::ResourceSpent, {"currency", "coins", ""}, -i));
+        }
+    }
+    attribution.ForwardAdImpression(R"({"adNetwork":"test","revenue":0.01})");
+    WorkerPool::Shared().WaitIdle();
+    std::ifstream file(StorageFolders::Current().persistentData / LocalInstallAttribution::EventsFileName);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 301u);
+    for (int i = 0; i < 300; ++i) {
+        const auto& l = lines[static_cast<size_t>(i)];
+        if (i % 3 == 0) {
+            EXPECT_EQ(l.value("name", ""), "named_" + std::to_string(i));
+        } else if (i % 3 == 1) {
+            EXPECT_EQ(l.value("name", ""), "detail_" + std::to_string(i));
+            EXPECT_EQ(l.value("category", ""), "500");
+        } else {
+            EXPECT_EQ(l.value("kind", ""), "resource_spent");
+            EXPECT_EQ(l.value("texts", nlohmann::json()), nlohmann::json({"currency", "coins", ""}));
+            EXPECT_EQ(l.value("value", 0), -i);
+        }
+    }
+    EXPECT_EQ(lines[300].value("kind", ""), "ad_impression");
+    EXPECT_EQ(lines[300].value("impression", nlohmann::json()),
+              nlohmann::json({{"adNetwork", "test"}, {"revenue", 0.01}}));
 }
 
 } // namespace

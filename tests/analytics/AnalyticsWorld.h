@@ -1,7 +1,11 @@
 #pragma once
 
 #include "analytics/Api.h"
+#include "analytics/TrackingManager.h"
 #include "core/GameSettings.h"
+#include "online/OnlineManager.h"
+#include "platform/FixedReachability.h"
+#include "platform/InstallAttribution.h"
 #include "platform/StorageFolders.h"
 #include "platform/http/HttpTransport.h"
 #include "support/TestWorld.h"
@@ -17,7 +21,8 @@
 
 namespace sp::test {
 
-// A transport that keeps every request and answers only when the test says so.
+// A transport that keeps every event request and answers it only when the test says so. Other
+// requests (the online manager's) are kept apart and never answered.
 class HeldTransport : public HttpTransport {
 public:
     struct Pending {
@@ -26,6 +31,10 @@ public:
     };
 
     Async<HttpResponse> Send(HttpRequest request) override {
+        if (request.url.find("/live/applications/") == std::string::npos) {
+            others.push_back({std::move(request), {}});
+            return others.back().answer.GetAsync();
+        }
         sent.push_back(request);
         pending.push_back({std::move(request), {}});
         return pending.back().answer.GetAsync();
@@ -47,6 +56,62 @@ public:
 
     std::vector<HttpRequest> sent;
     std::deque<Pending> pending;
+    std::deque<Pending> others;
+};
+
+// What the game told the install-attribution service, in order, as readable records.
+struct AttributionRecord {
+    std::string kind; // "named", "detail" or a predefined kind's name
+    std::string name;
+    std::vector<std::string> texts;
+    std::optional<double> value;
+
+    static AttributionRecord Named(std::string n) { return {"named", std::move(n), {}, {}}; }
+    static AttributionRecord Detail(std::string n, std::string a, std::string b, std::string c) {
+        return {"detail", std::move(n), {std::move(a), std::move(b), std::move(c)}, {}};
+    }
+    static AttributionRecord Of(const PredefinedAttributionEvent& e) {
+        return {PredefinedAttributionEvent::KindName(e.kind), "", e.texts, e.value};
+    }
+    bool operator==(const AttributionRecord&) const = default;
+};
+
+inline void PrintTo(const AttributionRecord& r, std::ostream* os) {
+    *os << r.kind << "(" << r.name;
+    for (auto& t : r.texts)
+        *os << ", \"" << t << "\"";
+    if (r.value) *os << ", " << *r.value;
+    *os << ")";
+}
+
+// An attribution service that answers the player id when the test says so and the advertising
+// id at once, and records every event.
+class RecordingAttribution : public InstallAttribution {
+public:
+    void GetAttribution(std::function<void(const std::string&)> onSuccess, Failure) override {
+        attributionAsked = std::move(onSuccess);
+    }
+    void GetAdvertisingId(std::function<void(const std::string&)> onSuccess, Failure) override {
+        onSuccess("gaid-0001");
+    }
+    void SetMediationLinkListener(std::function<void()>) override {}
+    void PublishEvent(const std::string& name) override {
+        published.push_back(AttributionRecord::Named(name));
+    }
+    void PublishDetailEvent(const std::string& name, const std::string& category, const std::string& element,
+                            const std::string& action) override {
+        published.push_back(AttributionRecord::Detail(name, category, element, action));
+    }
+    void PublishPredefinedEvent(const PredefinedAttributionEvent& event) override {
+        published.push_back(AttributionRecord::Of(event));
+    }
+    void ForwardAdImpression(const std::string& impressionJson) override {
+        impressions.push_back(impressionJson);
+    }
+
+    std::function<void(const std::string&)> attributionAsked;
+    std::vector<AttributionRecord> published;
+    std::vector<std::string> impressions;
 };
 
 // A test world with the game's storage folders in its temporary folder, event settings of its own
@@ -75,6 +140,8 @@ public:
         GameSettings::SetCurrent(s);
         transport = std::make_shared<HeldTransport>();
         HttpTransport::Install(transport);
+        NetworkReachability::Install(network);
+        InstallAttribution::Install(attribution);
     }
     ~AnalyticsWorld() { StorageFolders::SetCurrent(previousFolders_); }
 
@@ -83,6 +150,21 @@ public:
         auto api = Api::Create(Api::Settings::FromGameSettings());
         api->OnPause(false);
         return api;
+    }
+
+    // The tracking manager with the online manager it waits for; the attribution has been asked
+    // for the player id and not answered yet.
+    TrackingManager* SpawnTracking() {
+        auto* tracking = Spawn<TrackingManager>("TrackingManager");
+        Spawn<OnlineManager>("OnlineManager");
+        Frames(2);
+        EXPECT_TRUE(attribution->attributionAsked) << "the tracking manager asks for the player id";
+        return tracking;
+    }
+    // The attribution service answers with the player id.
+    void Identify(const std::string& playerId) {
+        ASSERT_TRUE(attribution->attributionAsked);
+        attribution->attributionAsked(playerId);
     }
 
     static nlohmann::ordered_json Parse(const std::string& text) {
@@ -98,6 +180,8 @@ public:
     static nlohmann::ordered_json Events(const HttpRequest& r) { return Parse(r.body).at("events"); }
 
     std::shared_ptr<HeldTransport> transport;
+    std::shared_ptr<FixedReachability> network = std::make_shared<FixedReachability>();
+    std::shared_ptr<RecordingAttribution> attribution = std::make_shared<RecordingAttribution>();
 
 private:
     StorageFolders previousFolders_;

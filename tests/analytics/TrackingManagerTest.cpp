@@ -3,7 +3,6 @@
 #include "economy/InventoryManager.h"
 #include "persistence/SaveManager.h"
 #include "platform/DeviceInfo.h"
-#include "platform/attribution/AttributionEventLog.h"
 
 #include <fstream>
 #include <functional>
@@ -11,12 +10,13 @@
 namespace sp::test {
 namespace {
 
-using Kind = AttributionEvent::Kind;
+using Kind = PredefinedAttributionEvent::Kind;
+using Record = AttributionRecord;
 
 class TrackingTest : public ::testing::Test {
 protected:
     AnalyticsWorld world;
-    TrackingManager* tracking = world.Spawn<TrackingManager>("TrackingManager");
+    TrackingManager* tracking = world.SpawnTracking();
 
     // The last queued event, parsed.
     nlohmann::ordered_json Last() const {
@@ -28,7 +28,7 @@ protected:
         auto& cache = tracking->analyticsApi->eventCache();
         return cache.empty() ? std::string() : cache.back();
     }
-    const std::vector<AttributionEvent>& Published() const { return AttributionEventLog::Published(); }
+    const std::vector<Record>& Published() const { return world.attribution->published; }
 };
 
 struct CatalogueCase {
@@ -37,7 +37,7 @@ struct CatalogueCase {
     std::string eventName;
     std::string eventType;
     std::string dataAfterIds; // event_data's members after user_id and session_id, as text
-    std::vector<AttributionEvent> attribution;
+    std::vector<Record> attribution;
 };
 
 void PrintTo(const CatalogueCase& c, std::ostream* os) {
@@ -47,7 +47,7 @@ void PrintTo(const CatalogueCase& c, std::ostream* os) {
 class TrackingCatalogue : public TrackingTest, public ::testing::WithParamInterface<CatalogueCase> {};
 
 TEST_P(TrackingCatalogue, SendsTheRecordWithItsMembersInOrder) {
-    tracking->AttributionAnswered("player-1");
+    world.Identify("player-1");
     size_t publishedBefore = Published().size();
     GetParam().track(*tracking);
     nlohmann::ordered_json e = Last();
@@ -59,13 +59,17 @@ TEST_P(TrackingCatalogue, SendsTheRecordWithItsMembersInOrder) {
     std::string marker = ",\"event_data\":";
     ASSERT_NE(text.find(marker), std::string::npos);
     EXPECT_EQ(text.substr(text.find(marker) + marker.size()), expectedData + "}");
-    std::vector<AttributionEvent> published(Published().begin() + static_cast<ptrdiff_t>(publishedBefore),
-                                            Published().end());
+    std::vector<Record> published(Published().begin() + static_cast<ptrdiff_t>(publishedBefore),
+                                  Published().end());
     EXPECT_EQ(published, GetParam().attribution);
 }
 
-AttributionEvent Ad(Kind kind, const std::string& placement) {
-    return AttributionEvent::Predefined(kind, {"IronSourceSDK", "", placement});
+Record Predefined(Kind kind, std::vector<std::string> texts, std::optional<double> value = std::nullopt) {
+    return Record::Of(PredefinedAttributionEvent::Make(kind, std::move(texts), value));
+}
+
+Record Ad(Kind kind, const std::string& placement) {
+    return Predefined(kind, {"IronSourceSDK", "", placement});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "screen_time",
                       "game_specific",
                       R"(,"minutes":30)",
-                      {AttributionEvent::Named("user_screentime_30")}},
+                      {Record::Named("user_screentime_30")}},
         CatalogueCase{"AdClick",
                       [](TrackingManager& t) { t.TrackAdRewardedClickEvent("extra_cards"); },
                       "ad.click.user",
@@ -100,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "ad_offerwall.show.system",
                       "monetization",
                       R"(,"ad_sdk_name":"adjoe","ad_network":"","ad_placement":"")",
-                      {AttributionEvent::Predefined(Kind::OfferwallShown, {"AdjoeSDK", "Adjoe", "AdjoeOpen"}),
-                       AttributionEvent::Predefined(Kind::LevelStart, {"AdjoeOpenStart", "AdjoeOpen"}),
-                       AttributionEvent::Named("AdOfferwallShowEvent")}},
+                      {Predefined(Kind::OfferwallShown, {"AdjoeSDK", "Adjoe", "AdjoeOpen"}),
+                       Predefined(Kind::LevelStart, {"AdjoeOpenStart", "AdjoeOpen"}),
+                       Record::Named("AdOfferwallShowEvent")}},
         CatalogueCase{"OfferwallClick",
                       [](TrackingManager& t) { t.TrackAdjoeClickEvent(); },
                       "ad_offerwall.click.user",
@@ -133,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "monetization",
                       R"(,"currency_type":"coin","currency_value":125,"sink":0,"source":25)",
                       {}},
-        CatalogueCase{"WalletWithoutOnlineManager",
+        CatalogueCase{"WalletWhileUnknown",
                       [](TrackingManager& t) { t.TrackWallet(-150); },
                       "wallet.refresh.system",
                       "monetization",
@@ -178,8 +182,7 @@ TEST_F(TrackingTest, AppStartCarriesDeviceAdvertisingIdAndCountry) {
     SaveObject profile;
     profile.countryIso = "DE";
     save->LoadSaveFromServer(profile);
-    tracking->advertisingId = "gaid-42";
-    tracking->AttributionAnswered("player-1");
+    world.Identify("player-1");
     tracking->SendAppStartSystem();
     auto e = Last();
     EXPECT_EQ(e["event_name"], "app.start.system");
@@ -188,7 +191,7 @@ TEST_F(TrackingTest, AppStartCarriesDeviceAdvertisingIdAndCountry) {
               (std::vector<std::string>{"user_id", "session_id", "advertiser_id", "device_model",
                                         "device_name", "language", "build_version", "location"}));
     auto& d = e["event_data"];
-    EXPECT_EQ(d["advertiser_id"], "gaid-42");
+    EXPECT_EQ(d["advertiser_id"], "gaid-0001");
     EXPECT_EQ(d["device_model"], DeviceInfo::Model());
     EXPECT_EQ(d["device_name"], DeviceInfo::Name());
     EXPECT_EQ(d["language"], DeviceInfo::LanguageName());
@@ -208,7 +211,7 @@ TEST(DeviceInfoTest, LanguageNamesInEnglish) {
 TEST_F(TrackingTest, InHouseEventsBeforeThePlayerIdHaveAnEmptyUserId) {
     tracking->TrackFtueAction("1st_card_scratched.user");
     EXPECT_EQ(Last()["event_data"]["user_id"], "");
-    tracking->AttributionAnswered("player-1");
+    world.Identify("player-1");
     tracking->TrackFtueAction("2nd_card_scratched.user");
     EXPECT_EQ(Last()["event_data"]["user_id"], "player-1");
 }
@@ -219,44 +222,22 @@ TEST_F(TrackingTest, AttributionEventsAreHeldUntilThePlayerIdThenPublishedInOrde
     tracking->TrackEvent("payout_attempt", "500", "", "");
     tracking->TrackEvent("spin_regular");
     tracking->TrackCoins(-40); // resource events are not held
-    EXPECT_EQ(Published(), (std::vector<AttributionEvent>{AttributionEvent::Predefined(
-                               Kind::ResourceSpent, {"currency", "coins", ""}, -40.0)}));
-    EXPECT_EQ(tracking->missedStringEvents, (std::vector<std::string>{"card_scratched", "spin_regular"}));
+    EXPECT_EQ(Published(),
+              (std::vector<Record>{Predefined(Kind::ResourceSpent, {"currency", "coins", ""}, -40.0)}));
+    EXPECT_EQ(tracking->missedStringEvents(), (std::vector<std::string>{"card_scratched", "spin_regular"}));
 
-    tracking->AttributionAnswered("player-1");
+    world.Identify("player-1");
     tracking->TrackEvent("mystery");
     EXPECT_EQ(Published(),
-              (std::vector<AttributionEvent>{
-                  AttributionEvent::Predefined(Kind::ResourceSpent, {"currency", "coins", ""}, -40.0),
-                  AttributionEvent::Named("card_scratched"), AttributionEvent::Named("spin_regular"),
-                  AttributionEvent::Detail("payout_attempt", "500", "", ""),
-                  Ad(Kind::RewardedAdClick, "lucky_spin"), AttributionEvent::Named("mystery")}));
-    EXPECT_TRUE(tracking->missedStringEvents.empty());
-    EXPECT_TRUE(tracking->missedDetailsEvents.empty());
-    EXPECT_TRUE(tracking->missedUserEvents.empty());
+              (std::vector<Record>{Predefined(Kind::ResourceSpent, {"currency", "coins", ""}, -40.0),
+                                   Record::Named("card_scratched"), Record::Named("spin_regular"),
+                                   Record::Detail("payout_attempt", "500", "", ""),
+                                   Ad(Kind::RewardedAdClick, "lucky_spin"), Record::Named("mystery")}));
+    EXPECT_TRUE(tracking->missedStringEvents().empty());
+    EXPECT_TRUE(tracking->missedDetailsEvents().empty());
+    EXPECT_TRUE(tracking->missedUserEvents().empty());
     EXPECT_TRUE(world.log.Has(LogLevel::Info, "JustTrack initialized with id: player-1"));
     EXPECT_EQ(tracking->analyticsApi->userId(), std::optional<std::string>("player-1"));
-
-    // Every published event is also on file, one line each.
-    std::ifstream file(AttributionEventLog::FilePath());
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(nlohmann::json::parse(line));
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0]["kind"], "resource_spent");
-    EXPECT_EQ(lines[0]["value"], -40.0);
-    EXPECT_EQ(lines[3]["kind"], "detail");
-    EXPECT_EQ(lines[3]["name"], "payout_attempt");
-    EXPECT_EQ(lines[3]["texts"], nlohmann::json({"500", "", ""}));
-}
-
-TEST_F(TrackingTest, FlushingWithoutAPlayerIdIsRefused) {
-    tracking->TrackEvent("card_scratched");
-    tracking->FlushMissedEvents();
-    EXPECT_TRUE(world.log.Has(
-        LogLevel::Error, "FlushMissedEvents erronous call. Only call this as an init succesful callback"));
-    EXPECT_TRUE(Published().empty());
-    EXPECT_EQ(tracking->missedStringEvents.size(), 1u);
 }
 
 struct ResourceCase {
@@ -276,7 +257,7 @@ TEST_P(TrackingResources, GainedOnlyAboveZero) {
         tracking->TrackDollars(GetParam().change);
     else
         tracking->TrackCoins(GetParam().change);
-    EXPECT_EQ(Published(), (std::vector<AttributionEvent>{AttributionEvent::Predefined(
+    EXPECT_EQ(Published(), (std::vector<Record>{Predefined(
                                GetParam().kind, {"currency", GetParam().dollars ? "dollars" : "coins", ""},
                                GetParam().change)}));
 }
@@ -300,13 +281,9 @@ TEST_F(TrackingTest, TheInventoryReportsCoinAndDollarChanges) {
     inventory->AddAmount(Currency::Dollar, 0.25);
     inventory->AddAmount(Currency::SuitcaseKey, 2);
     inventory->AddAmount(Currency::Dollar, 0.25);
-    auto coins = [](Kind k, double v) {
-        return AttributionEvent::Predefined(k, {"currency", "coins", ""}, v);
-    };
-    auto dollars = [](Kind k, double v) {
-        return AttributionEvent::Predefined(k, {"currency", "dollars", ""}, v);
-    };
-    EXPECT_EQ(Published(), (std::vector<AttributionEvent>{
+    auto coins = [](Kind k, double v) { return Predefined(k, {"currency", "coins", ""}, v); };
+    auto dollars = [](Kind k, double v) { return Predefined(k, {"currency", "dollars", ""}, v); };
+    EXPECT_EQ(Published(), (std::vector<Record>{
                                coins(Kind::ResourceGained, 100), coins(Kind::ResourceSpent, -40),
                                dollars(Kind::ResourceGained, 0.25), dollars(Kind::ResourceGained, 0.25)}));
     EXPECT_EQ(inventory->GetCount(Currency::Coin), 60);

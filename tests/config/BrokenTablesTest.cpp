@@ -3,6 +3,9 @@
 #include "config/ContentFolder.h"
 #include "config/CsvLoadingManager.h"
 #include "core/FatalError.h"
+#include "core/SplashScreen.h"
+#include "platform/ui/Text.h"
+#include "scenes/SceneBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -91,14 +94,36 @@ TEST(BrokenTables, StopTheLoadingWithTheReasonAndNoConfiguration) {
     }
 }
 
+TEST(BrokenTables, TheSplashScreenStopsAndShowsTheReason) {
+    FatalError::Clear();
+    BrokenContent content;
+    Breakages()[0].apply(content);
+    {
+        ContentWorld w(content.root());
+        scenes::RegisterGameScenes(w.world.engine);
+        w.world.engine.LoadSceneNow(0);
+        ASSERT_TRUE(w.RunUntilRead([] { return FatalError::Raised(); }));
+        w.world.RunFor(2);
+        auto* splash = w.world.engine.FindObject("SplashCanvas")->GetComponent<SplashScreen>();
+        ASSERT_NE(splash, nullptr);
+        EXPECT_EQ(splash->stepReached(), 3);
+        EXPECT_EQ(splash->statusText->text, brokenGeneralReason);
+        EXPECT_TRUE(w.world.log.Has(LogLevel::Error, "Boot stopped at step 3: " + brokenGeneralReason));
+    }
+    FatalError::Clear();
+}
+
 struct GameRun {
     int exitCode = -1;
     std::string output;
 };
 
+// Headless frames run as fast as the machine allows while the tables are read on worker
+// threads in real time, so the run is given far more game time than the boot needs: a fatal
+// error ends it at once, and a good start passes the configuration step well before the end.
 GameRun RunGame(const fs::path& content, const fs::path& dataDir) {
     std::string command = "SCRATCHPOT_ASSETS='" + content.string() + "' '" + SCRATCHPOT_BINARY_DIR +
-                          "/src/app/scratchpot' --headless --seconds 3 --data-dir '" + dataDir.string() +
+                          "/src/app/scratchpot' --headless --seconds 600 --data-dir '" + dataDir.string() +
                           "' 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");

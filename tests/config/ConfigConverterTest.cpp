@@ -134,6 +134,12 @@ TEST(ConfigConversion, DollarsBecomeCoinsInSinglePrecision) {
     EXPECT_EQ(c.items.at("odd").rewards[1], (CurrencyValue{Currency::LuckySpin, 2.5}));
 }
 
+TEST(ConfigConversion, AnItemReadsAsItsIconsAndAmounts) {
+    ItemData item{"mixed", {{Currency::Coin, 5000}, {Currency::Dollar, 0.5}, {Currency::SuitcaseKey, 3}}};
+    EXPECT_EQ(item.GetString(), "<sprite index=1>5000 <sprite index=10>0.50 <sprite index=6>3 ");
+    EXPECT_EQ(ItemData::GetListString({}), "");
+}
+
 TEST(ConfigConversion, ZeroChanceRowsShowAHundredthOfAPercentTakenFromTheVisibleRows) {
     struct Case {
         const char* chances;

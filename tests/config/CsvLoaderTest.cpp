@@ -1,5 +1,8 @@
 #include "config/CSVLoader.h"
 #include "config/ContentFolder.h"
+#include "config/CsvModelLoader.h"
+#include "config/LoadCsvExample.h"
+#include "core/Invariant.h"
 #include "platform/Resources.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +138,39 @@ TEST(CsvLoader, AStoppedLoadLetsTheNextRequestLoadAgain) {
     ASSERT_TRUE(w.RunUntilRead([&] { return next.calls == 1; }));
     EXPECT_EQ(stopped.calls, 0);
     EXPECT_EQ(next.size, 1u);
+}
+
+} // namespace
+} // namespace sp::test
+
+namespace sp::test {
+namespace {
+
+struct Price : CsvModel {
+    std::string id;
+    int coins = 0;
+    void LoadData(const CSVData& row) override {
+        id = row["Id"];
+        coins = Invariant::ParseInt(row["Coin"]).value_or(-1);
+    }
+};
+
+TEST(CsvModels, TheSampleLoadsItsTablesAndModelsAreBuiltPerRow) {
+    ContentWorld w;
+    w.Write("Data/Prices.csv", "Id,Coin\na,5\nb,7\n");
+    w.Write("Data/Other.csv", "Id\nx\n");
+    auto* sample = w.world.engine.Build([&] {
+        auto* s = w.world.engine.CreateObject("Sample")->AddComponent<LoadCsvExample>();
+        s->sheets = {"Data/Prices", "Data/Other"};
+        return s;
+    });
+    ASSERT_TRUE(w.RunUntilRead([&] { return sample->loadingFinished; }));
+    auto prices = CsvModelLoader::LoadModel<Price>("Data/Prices");
+    ASSERT_EQ(prices.size(), 2u);
+    EXPECT_EQ(prices[1].id, "b");
+    EXPECT_EQ(prices[1].coins, 7);
+    EXPECT_TRUE(CsvModelLoader::LoadModel<Price>("Data/Missing").empty());
+    EXPECT_TRUE(w.world.log.Has(LogLevel::Error, "Data/Missing"));
 }
 
 } // namespace

@@ -21,6 +21,9 @@ public:
     BootWorld() {
         scenes::RegisterGameScenes(engine);
         engine.LoadSceneNow(0);
+        // The boot tests decide by hand when the tables are loaded (FinishTables), so the
+        // configuration manager does not read the shipped tables here.
+        CsvLoadingManager::instance()->StopAllTasks();
     }
 
     void FinishTables() { CsvLoadingManager::instance()->loadingFinished = true; }
