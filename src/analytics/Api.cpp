@@ -83,7 +83,6 @@ Api::Api(Settings settings, uint64_t seed)
     while (!host.empty() && host.back() == '/')
         host.pop_back();
     serviceAddress_ = host + "/live/applications/" + settings_.applicationId + "/events";
-    if (host.empty()) Log::Error("Event service host is not set; events stay queued");
 }
 
 DateTime Api::Now() {
