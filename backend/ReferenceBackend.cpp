@@ -8,18 +8,34 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <thread>
 
 namespace sp::backend {
 
 namespace {
 
-std::unique_ptr<httplib::Server> MakeServer(const BackendSettings& s) {
+// The library listens with a short queue of pending connections; a burst of clients (a test's
+// threads, the benchmark) would wait a second each for their connection to be retried. Listening
+// again on the bound socket makes the queue as long as the system allows.
+template <class Base> class WideQueueServer : public Base {
+public:
+    using Base::Base;
+    void WidenQueue() { ::listen(this->svr_sock_, SOMAXCONN); }
+};
+
+std::unique_ptr<httplib::Server> MakeServer(const BackendSettings& s, std::function<void()>& widen) {
     if (s.tlsCertFile.empty() != s.tlsKeyFile.empty())
         throw std::runtime_error("TLS needs both referenceBackend.tls.certFile and keyFile");
-    if (s.tlsCertFile.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(s.tlsCertFile.c_str(), s.tlsKeyFile.c_str());
+    if (s.tlsCertFile.empty()) {
+        auto server = std::make_unique<WideQueueServer<httplib::Server>>();
+        widen = [raw = server.get()] { raw->WidenQueue(); };
+        return server;
+    }
+    auto server =
+        std::make_unique<WideQueueServer<httplib::SSLServer>>(s.tlsCertFile.c_str(), s.tlsKeyFile.c_str());
     if (!server->is_valid()) throw std::runtime_error("cannot load the TLS certificate or key");
+    widen = [raw = server.get()] { raw->WidenQueue(); };
     return server;
 }
 
@@ -33,9 +49,10 @@ ReferenceBackend::ReferenceBackend(Options options)
     : options_(std::move(options)),
       store_(options_.database), context_{options_.settings, store_, faults_,
                                           options_.now ? options_.now : SystemNow(), stopping_},
-      server_(MakeServer(options_.settings)) {
+      server_(MakeServer(options_.settings, widenQueue_)) {
     faults_.SetRules(options_.settings.faults);
     server_->set_keep_alive_max_count(1000);
+    server_->set_tcp_nodelay(true); // answers are small: no waiting for acknowledgements
     server_->set_payload_max_length(8u << 20);
     router_ = std::make_unique<BackendRouter>(*server_, context_);
     AddUserEndpoints(*router_, context_);
@@ -61,6 +78,7 @@ bool ReferenceBackend::Start(std::string& error) {
         port_ = 0;
         return false;
     }
+    widenQueue_();
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // The server's stop() only takes effect once its loop runs; wait for that here.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

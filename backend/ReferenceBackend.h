@@ -61,6 +61,7 @@ private:
     FaultInjector faults_;
     std::atomic<bool> stopping_{false};
     BackendContext context_;
+    std::function<void()> widenQueue_;
     std::unique_ptr<httplib::Server> server_;
     std::unique_ptr<BackendRouter> router_;
     std::thread thread_;

@@ -1,11 +1,13 @@
-// Encoding and decoding a well-used save object, against nlohmann-json's own dump and parse of the
-// same text. Prints: bench save_codec: <worst ratio> x baseline (target 1.5; ... each under 1 ms)
+// Encoding and decoding a well-used save object (1,000 prize cards, every record filled), against
+// nlohmann-json's own dump and parse of the same text. Prints:
+//   bench save_codec_encode: <encode time / dump time> x nlohmann dump (target <= 1.5 x; <ms>, target < 1 ms)
+//   bench save_codec_decode: <decode time / parse time> x nlohmann parse (target <= 1.5 x; <ms>, target < 1
+//   ms)
 #include "persistence/SaveObject.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -88,7 +90,8 @@ void BaselineParse(benchmark::State& state) {
 
 class Collector : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> seconds; // per iteration
+    Collector() : ConsoleReporter(OO_Tabular) {} // no colour codes before the summary line
+    std::map<std::string, double> seconds;       // per iteration
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && r.iterations > 0)
@@ -116,12 +119,9 @@ int main(int argc, char** argv) {
     auto& s = collector.seconds;
     if (!s.count("Encode") || !s.count("Decode") || !s.count("BaselineDump") || !s.count("BaselineParse"))
         return 0;
-    double encodeRatio = s["Encode"] / s["BaselineDump"];
-    double decodeRatio = s["Decode"] / s["BaselineParse"];
-    std::printf(
-        "bench save_codec: %.2f x baseline (target 1.5; encode %.2f x in %.3f ms, decode %.2f x in %.3f ms, "
-        "%zu bytes, target under 1 ms each way)\n",
-        std::max(encodeRatio, decodeRatio), encodeRatio, s["Encode"] * 1e3, decodeRatio, s["Decode"] * 1e3,
-        text.size());
+    std::printf("bench save_codec_encode: %.2f x nlohmann dump (target <= 1.5 x; %.3f ms, target < 1 ms)\n",
+                s["Encode"] / s["BaselineDump"], s["Encode"] * 1e3);
+    std::printf("bench save_codec_decode: %.2f x nlohmann parse (target <= 1.5 x; %.3f ms, target < 1 ms)\n",
+                s["Decode"] / s["BaselineParse"], s["Decode"] * 1e3);
     return 0;
 }

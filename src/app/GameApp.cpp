@@ -1,13 +1,18 @@
 #include "app/GameApp.h"
 
 #include "app/FrontEnd.h"
+#include "backend/ReferenceBackend.h"
 #include "core/FatalError.h"
 #include "core/GameSettings.h"
 #include "core/LocalizationManager.h"
+#include "platform/BackendProbeReachability.h"
 #include "platform/Engine.h"
+#include "platform/FixedReachability.h"
 #include "platform/IoActivity.h"
 #include "platform/Log.h"
 #include "platform/StorageFolders.h"
+#include "platform/http/CurlHttpTransport.h"
+#include "platform/http/UrlRules.h"
 #include "scenes/PopupShowcaseScene.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/ShowcaseScene.h"
@@ -34,6 +39,67 @@ int StartFrontEnd(Engine& engine, FrontEnd& frontEnd, const CommandLine& options
     return FrontEnd::StartScene(engine, options.scene, error);
 }
 
+// Readies the game's network before the engine starts. In "embedded" mode (the default) the
+// reference backend starts in this process on a loopback port with its data in the persistent
+// data folder, and the game talks to it over HTTP as to a remote one; in "remote" mode the
+// settings name the backend. Then the transport's CA file and the network reachability
+// ("/network/reachability": "probe" the backend, the default, or a fixed "reachable" or
+// "unreachable"). The holder stops it all again; null, with the reason, when it cannot start.
+std::shared_ptr<void> StartOnline(std::string& error) {
+    GameSettings& settings = GameSettings::Current();
+    std::shared_ptr<backend::ReferenceBackend> server;
+    if (settings.backend.mode == "embedded") {
+        try {
+            backend::ReferenceBackend::Options o;
+            o.database = StorageFolders::Current().persistentData / "backend.db";
+            o.settings = backend::BackendSettings::FromJson(settings.raw);
+            server = std::make_shared<backend::ReferenceBackend>(std::move(o));
+        } catch (const std::exception& e) {
+            error = std::string("embedded backend: ") + e.what();
+            return nullptr;
+        }
+        if (!server->Start(error)) return nullptr;
+        settings.backend.rootAddress = server->RootAddress();
+        settings.events.host = server->RootAddress();
+    } else if (settings.backend.mode == "remote") {
+        std::string refused = UrlRules::CheckAllowed(settings.backend.rootAddress);
+        if (settings.backend.rootAddress.empty() || !refused.empty()) {
+            error = "backend.rootAddress '" + settings.backend.rootAddress +
+                    "' cannot be used: " + (refused.empty() ? "it is empty" : refused);
+            return nullptr;
+        }
+    } else {
+        error = "backend.mode must be \"embedded\" or \"remote\", not \"" + settings.backend.mode + "\"";
+        return nullptr;
+    }
+    CurlHttpTransport::DefaultOptions().caFile = settings.backend.caFile;
+
+    std::string reachability = settings.Get<std::string>("/network/reachability", "probe");
+    if (reachability == "probe")
+        NetworkReachability::Install(
+            std::make_shared<BackendProbeReachability>(settings.backend.rootAddress));
+    else if (reachability == "reachable" || reachability == "unreachable")
+        NetworkReachability::Install(std::make_shared<FixedReachability>(
+            reachability == "reachable" ? Reachability::ReachableViaLocalAreaNetwork
+                                        : Reachability::NotReachable));
+    else {
+        error = "network.reachability must be \"probe\", \"reachable\" or \"unreachable\"";
+        return nullptr;
+    }
+    Log::Info("Backend (" + settings.backend.mode + "): " + settings.backend.rootAddress);
+    struct Holder {
+        std::shared_ptr<backend::ReferenceBackend> server;
+        ~Holder() { // the client's connections first, then the server
+            HttpTransport::Install(nullptr);
+            NetworkReachability::Install(nullptr);
+            if (server) server->Stop();
+        }
+    };
+    auto holder = std::make_shared<Holder>();
+    holder->server = std::move(server);
+    return holder;
+}
+
 } // namespace
 
 int RunGame(const CommandLine& options) {
@@ -54,6 +120,8 @@ int RunGame(const CommandLine& options) {
     if (ec)
         return Fail("cannot create the data folders under " + folders.persistentData.parent_path().string());
     StorageFolders::SetCurrent(folders);
+    std::shared_ptr<void> online = StartOnline(error);
+    if (!online) return Fail(error);
 
     bool headless = options.headless;
     FrontEnd frontEnd(options, headless); // a window unless headless, or when there is no display

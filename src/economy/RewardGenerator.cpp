@@ -121,7 +121,8 @@ void RewardGenerator::Print(const std::string& name, Text* text, const std::vect
         name + " - played: " + Invariant::Format(saveManager ? saveManager->GetPlayed() : 0) + "\n\n";
     const std::vector<int>* counts = saveManager ? &saveManager->GetRewardCountList() : nullptr;
     for (size_t i = 0; i < rewards.size(); ++i) {
-        std::string index = (i < 10 ? "0" : "") + std::to_string(i);
+        std::string index = std::to_string(i);
+        if (index.size() < 2) index.insert(index.begin(), '0');
         std::string count = counts && i < counts->size() ? std::to_string((*counts)[i]) : "0";
         if (count.size() < 8) count.append(8 - count.size(), ' ');
         out += "[" + index + "] : " + count;

@@ -9,9 +9,6 @@ namespace sp {
 // refill timer and the unlock rhythm.
 class BasicCardSaveManager : public CommonSaveManager, public FeatureSaveInstance<BasicCardSaveManager> {
 public:
-    using FeatureSaveInstance<BasicCardSaveManager>::instance;
-    using FeatureSaveInstance<BasicCardSaveManager>::exists;
-
     int GetAvailable() const { return Record().available; }
     void AddAvailable(int diff) { Record().available += diff; }
     int GetUnlocked() const { return Record().unlocked; }

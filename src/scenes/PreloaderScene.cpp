@@ -8,6 +8,8 @@
 #include "economy/InventoryManager.h"
 #include "economy/RewardGenerator.h"
 #include "notifications/LocalNotificationsManager.h"
+#include "online/OnlineManager.h"
+#include "online/PlayerProfileManager.h"
 #include "persistence/AchievementSaveManager.h"
 #include "persistence/AdjoeSaveManager.h"
 #include "persistence/BasicCardSaveManager.h"
@@ -152,6 +154,8 @@ void BuildPreloader(Engine& e) {
     AddManager<AdjoeSaveManager>(e, "AdjoeSaveManager");
     AddManager<PrizeCardSaveManager>(e, "PrizeCardSaveManager")->startAvailable = false;
     AddManager<TrackingManager>(e, "TrackingManager");
+    AddManager<OnlineManager>(e, "OnlineManager");
+    AddManager<PlayerProfileManager>(e, "PlayerProfileManager");
     AddManager<LocalNotificationsManager>(e, "LocalNotificationsManager");
     AddManager<AdsManager>(e, "AdsManager");
     BuildPopupLayer(e);

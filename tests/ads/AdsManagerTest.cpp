@@ -34,6 +34,17 @@ struct AdsWorld : PopupWorld {
             [this, tag] { events.push_back(tag + " closed"); });
     }
     AdVideoView* Video() { return AdMediation::Instance().currentView(); }
+    // The rewarded-ad events handed to the attribution service (held: no player id in these tests).
+    std::vector<std::string> Tracked() {
+        std::vector<std::string> out;
+        for (const PredefinedAttributionEvent& e : TrackingManager::instance()->missedUserEvents()) {
+            std::string line = PredefinedAttributionEvent::KindName(e.kind);
+            for (const std::string& t : e.texts)
+                line += " " + (t.empty() ? std::string("-") : t);
+            out.push_back(line);
+        }
+        return out;
+    }
     void CloseVideo() { Tap(Video()->closeButton.get()); }
     template <class P> std::vector<P*> Open() {
         std::vector<P*> out;
@@ -64,6 +75,9 @@ TEST(RewardedVideo, AWatchedVideoRewardsThenClosesItsWaitPopup) {
     EXPECT_FALSE(w.Video());
     EXPECT_EQ(w.ads->rewarded.playState, RewardedAds::PlayState::NotPlaying);
     EXPECT_TRUE(w.log.Has(LogLevel::Info, "Rewarded video placement: reward_name:Reward & reward_value:1 "));
+    EXPECT_EQ(w.Tracked(), (std::vector<std::string>{"rewarded_ad_click IronSourceSDK - extra_cards",
+                                                     "rewarded_ad_show IronSourceSDK - extra_cards",
+                                                     "rewarded_ad_close IronSourceSDK - extra_cards"}));
 }
 
 TEST(RewardedVideo, ClosedBeforeRewardedClosesThePopupFirstThenRewards) {
@@ -85,7 +99,9 @@ TEST(RewardedVideo, AVideoClosedEarlyRunsOnlyTheClosedAction) {
         w.CloseVideo();
         w.RunFor(6.0);
         EXPECT_EQ(w.events, (std::vector<std::string>{"ad closed", "popup closed: BlockingPopup"}));
-        EXPECT_FALSE(w.log.Contains("ad.finished.user"));
+        EXPECT_EQ(w.Tracked(), (std::vector<std::string>{"rewarded_ad_click IronSourceSDK - extra_cards",
+                                                         "rewarded_ad_show IronSourceSDK - extra_cards"}))
+            << "no finished event without the reward";
     }
 }
 
@@ -114,6 +130,7 @@ TEST(RewardedVideo, NoVideoAvailableShowsTheConnectionErrorThenClosed) {
     EXPECT_TRUE(w.Open<BlockingPopupBehaviour>().empty());
     EXPECT_FALSE(w.Video());
     EXPECT_EQ(w.ads->rewarded.playState, RewardedAds::PlayState::NotPlaying);
+    EXPECT_EQ(w.Tracked(), (std::vector<std::string>{"rewarded_ad_click IronSourceSDK - extra_cards"}));
 }
 
 TEST(RewardedVideo, AVideoThatFailsToShowTakesTheClosedPath) {
@@ -142,14 +159,20 @@ TEST(RewardedVideo, APausedAppHoldsTheCountdown) {
     EXPECT_EQ(w.events, (std::vector<std::string>{"ad completed", "watched"}));
 }
 
-TEST(AdsStartUp, RegistersTheCallbacksOnceTheTrackingManagerIsThere) {
+TEST(AdsStartUp, RegistersTheCallbacksOnceTheMediationLinkIsUp) {
     FeatureSaveWorld w;
     auto* ads = w.Spawn<AdsManager>("AdsManager");
+    w.Frames(3);
+    w.Spawn<TrackingManager>("TrackingManager");
+    w.Frames(3);
+    EXPECT_FALSE(ads->isInitialized()) << "the tracking manager has not reported the mediation link";
+    bool linkUp = false;
+    ads->mediationLinkReady = [&] { return linkUp; };
     w.Frames(3);
     EXPECT_FALSE(ads->isInitialized());
     EXPECT_EQ(ads->banner.bannerState, BannerAd::BannerState::InvalidState);
     EXPECT_EQ(ads->interstitial.playState, InterstitalVideos::PlayState::NotInitialized);
-    w.Spawn<TrackingManager>("TrackingManager");
+    linkUp = true;
     w.Frame();
     EXPECT_TRUE(ads->isInitialized());
     EXPECT_TRUE(w.log.Has(LogLevel::Info, "AdsManager Initialize"));

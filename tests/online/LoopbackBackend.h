@@ -3,6 +3,7 @@
 #include "backend/BackendContext.h"
 #include "backend/ReferenceBackend.h"
 #include "core/GameSettings.h"
+#include "online/RecordingTransport.h"
 #include "platform/StorageFolders.h"
 #include "platform/http/CurlHttpTransport.h"
 #include "support/TestWorld.h"
@@ -45,10 +46,12 @@ public:
         std::filesystem::create_directories(folders.cache);
         StorageFolders::SetCurrent(folders);
         transport = std::make_shared<CurlHttpTransport>(engine, transportOptions);
-        HttpTransport::Install(transport);
+        recorder = std::make_shared<RecordingTransport>(transport);
+        HttpTransport::Install(recorder);
     }
     ~LoopbackWorld() {
         HttpTransport::Install(nullptr);
+        recorder.reset();
         transport.reset();
         server->Stop();
     }
@@ -88,6 +91,7 @@ public:
     std::atomic<int64_t> serverNowTicks{DateTime::FromParts(2026, 6, 1, 9, 0, 0).ticks};
     std::unique_ptr<backend::ReferenceBackend> server;
     std::shared_ptr<CurlHttpTransport> transport;
+    std::shared_ptr<RecordingTransport> recorder; // the installed transport: curl, with notes
 };
 
 } // namespace sp::test

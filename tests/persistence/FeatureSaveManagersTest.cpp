@@ -167,7 +167,7 @@ protected:
         Config& c = w.config();
         // Missions by tier, first targets: tier 0 (Basic, LuckySpin, Suitcase), tier 1 (Basic, LuckySpin).
         auto mission = [&](int id, int tier, FeatureEnum target) {
-            MissionModel m{id, tier, "m" + std::to_string(id), 5, {target}};
+            MissionModel m{id, tier, std::to_string(id), 5, {target}};
             c.missionsByIndex[id] = m;
             c.missionsByTier[tier].push_back(m);
         };

@@ -15,9 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string RunGame(const fs::path& settings, const fs::path& dataDir, int& exitCode) {
-    std::string command = "'" + std::string(SCRATCHPOT_BINARY_DIR) +
-                          "/src/app/scratchpot' --headless --seconds 3 " + "--settings '" +
-                          settings.string() + "' --data-dir '" + dataDir.string() + "' 2>&1";
+    std::string command =
+        std::string("'") + SCRATCHPOT_BINARY_DIR + "/src/app/scratchpot' --headless --seconds 3";
+    command += " --settings '" + settings.string() + "'";
+    command += " --data-dir '" + dataDir.string() + "' 2>&1";
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return output;

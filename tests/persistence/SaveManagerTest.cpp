@@ -1,6 +1,7 @@
 #include "persistence/SaveManager.h"
 #include "config/CsvLoadingManager.h"
 #include "core/GameSettings.h"
+#include "persistence/FeatureSaveWorld.h"
 #include "persistence/LocalFilePathAssistant.h"
 #include "persistence/TempFolders.h"
 #include "support/TestWorld.h"
@@ -146,8 +147,7 @@ protected:
 
     std::filesystem::path SaveFile() const { return folders.data() / "mdata.dat"; }
     SaveManager* Start() {
-        auto* csv = world.Spawn<CsvLoadingManager>("CsvLoadingManager");
-        csv->loadingFinished = true;
+        world.Spawn<test::HandConfig>("CsvLoadingManager"); // reads no tables
         auto* m = world.Spawn<SaveManager>("SaveManager");
         m->serverTimeValid = [] { return true; };
         world.Frames(2);
@@ -188,15 +188,14 @@ TEST_F(OfflineSaveManagerTest, AnUnreadableFileIsLoggedAndANewSaveMade) {
 }
 
 TEST_F(OfflineSaveManagerTest, WaitsForTheConfigurationBeforeLoading) {
-    auto* csv = world.Spawn<CsvLoadingManager>("CsvLoadingManager"); // loads the shipped tables
+    auto* csv = world.Spawn<test::HandConfig>("CsvLoadingManager");
+    csv->loadingFinished = false;
     world.Spawn<SaveManager>("SaveManager");
-    int framesBefore = 0;
-    ASSERT_TRUE(world.RunUntil([&] {
-        EXPECT_TRUE(!SaveManager::exists() || csv->loadingFinished);
-        if (!csv->loadingFinished) ++framesBefore;
-        return SaveManager::exists();
-    }));
-    EXPECT_GT(framesBefore, 0);
+    world.Frames(10);
+    EXPECT_FALSE(SaveManager::exists());
+    csv->loadingFinished = true;
+    world.Frames(2);
+    EXPECT_TRUE(SaveManager::exists());
 }
 
 TEST_F(OfflineSaveManagerTest, ResetAllDeletesTheFileAndStartsOver) {
@@ -218,8 +217,7 @@ TEST(OfflineSaveEndToEndTest, TheNextRunContinuesFromTheFileWrittenOnQuit) {
     for (int run = 0; run < 2; ++run) {
         test::TestWorld world;
         test::TempFolders folders{shared.path()};
-        auto* csv = world.Spawn<CsvLoadingManager>("CsvLoadingManager");
-        csv->loadingFinished = true;
+        world.Spawn<test::HandConfig>("CsvLoadingManager");
         world.Spawn<SaveManager>("SaveManager"); // no server time in this run: only quitting writes
         world.Frames(2);
         ASSERT_TRUE(SaveManager::exists());

@@ -24,6 +24,7 @@ public:
         engine.Build([&] { return scenes::AddAnimationCurveHolder(engine); });
         Spawn<TrackingManager>("TrackingManager");
         ads = Spawn<AdsManager>("AdsManager");
+        ads->mediationLinkReady = [] { return true; };
         factory = scenes::BuildPopupLayer(engine);
         Frame();
         log.Clear();

@@ -1,6 +1,7 @@
 #include "platform/http/CurlHttpTransport.h"
 
 #include "platform/Engine.h"
+#include "platform/IoActivity.h"
 #include "platform/Log.h"
 #include "platform/http/UrlRules.h"
 
@@ -76,9 +77,16 @@ CurlHttpTransport::CurlHttpTransport(Engine& engine, Options options)
     multi_ = curl_multi_init();
     curl_multi_setopt(Multi(multi_), CURLMOPT_MAXCONNECTS, 16L);
     pollerId_ = engine_.AddIoPoller([this] { Poll(); });
+    // Simulated headless play lets requests in flight finish between frames.
+    activityId_ = IoActivity::Register([this] { return !transfers_.empty(); },
+                                       [this](int ms) {
+                                           WaitForActivity(ms);
+                                           Poll();
+                                       });
 }
 
 CurlHttpTransport::~CurlHttpTransport() {
+    IoActivity::Unregister(activityId_);
     if (Engine::HasCurrent() && &Engine::Current() == &engine_) engine_.RemoveIoPoller(pollerId_);
     // Unanswered requests stay unanswered: their waiters belong to a world that is going away.
     for (auto& [easy, t] : transfers_)
@@ -236,7 +244,8 @@ bool CurlHttpTransport::Finish(Transfer& t, int curlResult, HttpResponse& out) {
         out.status = 0;
         out.error = std::move(reason);
         out.body.clear();
-        Log::Warning("[Http] " + t.method + " " + UrlRules::ForLog(t.url) + " failed: " + out.error);
+        if (!t.request.connectOnly) // a probe's caller tells what a failed connection means
+            Log::Warning("[Http] " + t.method + " " + UrlRules::ForLog(t.url) + " failed: " + out.error);
         return true;
     };
 

@@ -58,6 +58,7 @@ private:
     Options options_;
     void* multi_ = nullptr;
     int pollerId_ = 0;
+    int activityId_ = 0;
     uint64_t connectionsOpened_ = 0;
     std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;
 };
