@@ -60,8 +60,14 @@ void OpenQuestion() {
 void OpenTimer() {
     Factory()->ShowWaitTimerPopup(TimerUtility::CurrentTime() + TimeSpan::FromSeconds(3725));
 }
+// The wait popup has no button: here it closes itself after a while.
+FrameTask CloseLater(Ref<BlockingPopupBehaviour> popup, double seconds) {
+    co_await Seconds(seconds);
+    if (BlockingPopupBehaviour* p = popup.get(); p && !p->isClosing()) p->Close();
+}
 void OpenWait() {
-    Factory()->ShowBlockingPopup(AdsManager::WaitText);
+    BlockingPopupBehaviour* p = Factory()->ShowBlockingPopup(AdsManager::WaitText);
+    if (p) Engine::Current().StartTask(CloseLater(p, 3));
 }
 void OpenVideo() {
     if (AdsManager* ads = AdsManager::instanceOrNull())
