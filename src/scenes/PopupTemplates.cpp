@@ -124,6 +124,8 @@ BlockingPopupBehaviour* BuildNoInternetBlocker(SceneObject* parent) {
     SceneObject* root = BuildBlockingPopup(parent);
     root->name = "NoInternetBlocker";
     auto* p = root->GetComponent<BlockingPopupBehaviour>();
+    // Shown by its listener without opening (nothing sizes it to the screen): wide enough for any.
+    p->overlay->rect().sizeDelta = {4000, 4000};
     p->description->SetText("<size=56><b>No connection</b></size>\nWaiting for the game server...");
     root->SetActive(false);
     return p;

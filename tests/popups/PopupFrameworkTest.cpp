@@ -64,6 +64,15 @@ TEST(PopupStacking, CloseActivePopupsKeepsTheCallersPopup) {
     w.factory->ClosePopup(nullptr); // nothing to close: nothing happens
 }
 
+TEST(PopupStacking, APopupDestroyedWhileOpenLeavesTheList) {
+    PopupWorld w;
+    SimplePopupBehaviour* p = w.factory->ShowSimplePopup("", "x");
+    w.factory->ShowSimplePopup("", "y");
+    Component::Destroy(&p->object()); // as a scene change would
+    w.Frame();
+    EXPECT_EQ(w.factory->activePopups.size(), 1u);
+}
+
 TEST(PopupButtons, DelayedButtonsIgnoreTapsForTheFirstSevenTenths) {
     PopupWorld w;
     int yes = 0, no = 0;
