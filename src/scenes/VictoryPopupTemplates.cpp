@@ -32,7 +32,7 @@ template <class P> P* MakeVictory(SceneObject* parent, const char* name, float c
 
     float top = cardHeight / 2;
     AddImage(f.panel, "CoinGlow", "glow", {0, top + 90}, {420, 420}, Color::Hex(0xFFF3B0).WithAlpha(0.9f));
-    AddImage(f.panel, "Coin", "coin", {0, top + 100}, {230, 230});
+    p->rewardIcon = AddImage(f.panel, "RewardIcon", "coin", {0, top + 100}, {230, 230});
     if (SceneObject* ribbon = f.panel->Find("Ribbon")) ribbon->SetAsLastSibling();
 
     Text* reward = AddText(f.panel, "RewardText", "", {0, top - 250}, {780, 190}, 112, Color::Hex(0xF57C00));
