@@ -13,24 +13,15 @@ namespace sp {
 
 namespace {
 
-// Until the tracking manager offers the rewarded-ad events, asking for them does nothing.
-template <class T> void TrackClick(T* t, const std::string& placement) {
-    if constexpr (requires { t->TrackAdRewardedClickEvent(placement); })
-        t->TrackAdRewardedClickEvent(placement);
+void TrackClick(const std::string& placement) {
+    if (TrackingManager* t = TrackingManager::instanceOrNull()) t->TrackAdRewardedClickEvent(placement);
 }
-template <class T> void TrackShow(T* t, const std::string& placement) {
-    if constexpr (requires { t->TrackAdRewardedShowEvent(placement); })
-        t->TrackAdRewardedShowEvent(placement);
+void TrackShow(const std::string& placement) {
+    if (TrackingManager* t = TrackingManager::instanceOrNull()) t->TrackAdRewardedShowEvent(placement);
 }
-template <class T> void TrackFinished(T* t, const std::string& placement, long long ms) {
-    if constexpr (requires { t->TrackAdRewardedFinishedEvent(placement, ms); })
-        t->TrackAdRewardedFinishedEvent(placement, ms);
-}
-template <class T> bool MediationLinkReady(T* t) {
-    if constexpr (requires { t->ironsourceInitialized; })
-        return t->ironsourceInitialized;
-    else
-        return true;
+void TrackFinished(const std::string& placement, int64_t milliseconds) {
+    if (TrackingManager* t = TrackingManager::instanceOrNull())
+        t->TrackAdRewardedFinishedEvent(placement, milliseconds);
 }
 
 // Elapsed real time between Start and Stop, in milliseconds.
@@ -45,9 +36,9 @@ public:
         elapsed_ += Time::unscaledTime() - start_;
         running_ = false;
     }
-    long long ElapsedMilliseconds() const {
+    int64_t ElapsedMilliseconds() const {
         double total = elapsed_ + (running_ ? Time::unscaledTime() - start_ : 0.0);
-        return static_cast<long long>(total * 1000.0);
+        return static_cast<int64_t>(total * 1000.0);
     }
 
 private:
@@ -82,9 +73,10 @@ void AdsManager::OnCreated() {
 }
 
 FrameTask AdsManager::StartUp() {
-    co_await Until([] {
+    co_await Until([this] {
+        if (mediationLinkReady) return mediationLinkReady();
         TrackingManager* t = TrackingManager::instanceOrNull();
-        return t && MediationLinkReady(t);
+        return t && t->ironsourceInitialized();
     });
     Log::Info("AdsManager Initialize");
     rewarded.RegisterCallbacks();
@@ -110,11 +102,10 @@ void AdsManager::WatchRewardedAdWithAction(const std::string& placement, Action 
                                            Action closedAction) {
     auto state = std::make_shared<WatchState>();
     state->placement = placement;
-    TrackClick(TrackingManager::instanceOrNull(), placement);
+    TrackClick(placement);
 
     auto onRewarded = [state, completedAction] {
-        TrackFinished(TrackingManager::instanceOrNull(), state->placement,
-                      state->stopwatch.ElapsedMilliseconds());
+        TrackFinished(state->placement, state->stopwatch.ElapsedMilliseconds());
         if (completedAction) completedAction();
         GlobalCallbacks::AdWatchedDlg.NotifyAction();
     };
@@ -126,7 +117,7 @@ void AdsManager::WatchRewardedAdWithAction(const std::string& placement, Action 
 
     PopupFactory* factory = PopupFactory::instanceOrNull();
     if (RequestRewardedAd(onClosed, onRewarded)) {
-        TrackShow(TrackingManager::instanceOrNull(), placement);
+        TrackShow(placement);
         state->stopwatch.Start();
         if (factory) state->waitPopup = factory->ShowBlockingPopup(WaitText);
         return;

@@ -35,6 +35,9 @@ public:
 
     // The service's callbacks are registered (start-up has finished).
     bool isInitialized() const { return initialized_; }
+    // Whether the mediation service's link is up; by default the tracking manager's report (the
+    // install-attribution integration brings the service up). Replaceable in tests.
+    std::function<bool()> mediationLinkReady;
 
     static constexpr const char* WaitText = "Please wait for the ad to be loaded...";
     static constexpr const char* ErrorTitle = "Connection Error";

@@ -14,6 +14,7 @@
 #include "platform/StorageFolders.h"
 #include "platform/http/CurlHttpTransport.h"
 #include "platform/http/UrlRules.h"
+#include "scenes/PopupShowcaseScene.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/ShowcaseScene.h"
 
@@ -29,6 +30,17 @@ namespace {
 int Fail(const std::string& reason) {
     std::fprintf(stderr, "scratchpot: fatal: %s\n", reason.c_str());
     return 1;
+}
+
+// Input, drawing and the extra scenes of the front end; the scene to start in, or -1.
+int StartFrontEnd(Engine& engine, FrontEnd& frontEnd, const CommandLine& options, std::string& error) {
+    scenes::RegisterShowcaseScene(engine);
+    scenes::RegisterPopupScenes(engine);
+    frontEnd.Attach(engine);
+    // headless play: the cards play themselves (staying for a screenshot still to come)
+    if (options.autoplay >= 0)
+        Autoplay::Start(engine, *frontEnd.scripted(), options.autoplay, options.screenshot.empty());
+    return FrontEnd::StartScene(engine, options.scene, error);
 }
 
 // Readies the game's network before the engine starts. In "embedded" mode (the default) the
@@ -90,16 +102,6 @@ std::shared_ptr<void> StartOnline(std::string& error) {
     auto holder = std::make_shared<Holder>();
     holder->server = std::move(server);
     return holder;
-}
-
-// Input, drawing and the extra scenes of the front end; the scene to start in, or -1.
-int StartFrontEnd(Engine& engine, FrontEnd& frontEnd, const CommandLine& options, std::string& error) {
-    scenes::RegisterShowcaseScene(engine);
-    frontEnd.Attach(engine);
-    // headless play: the cards play themselves (staying for a screenshot still to come)
-    if (options.autoplay >= 0)
-        Autoplay::Start(engine, *frontEnd.scripted(), options.autoplay, options.screenshot.empty());
-    return FrontEnd::StartScene(engine, options.scene, error);
 }
 
 } // namespace

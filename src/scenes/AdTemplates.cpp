@@ -1,4 +1,5 @@
 #include "platform/ads/AdVideoView.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ParticleEffect.h"
@@ -90,11 +91,21 @@ AdVideoView* BuildAdVideoOverlay(Engine& e) {
     fill->fillAmount = 0;
     view->progressFill = fill;
 
-    Image* badge = AddImage(root, "DoneBadge", "panel/header", {0, -620}, {640, 130}, Color::White(),
+    // Once the reward is earned: a hint under the close button, gently pulsing.
+    Image* badge = AddImage(top, "DoneBadge", "panel/header", {270, -140}, {420, 96}, Color::White(),
                             Image::Type::Sliced);
-    Text* done = AddText(&badge->object(), "Text", "Close the video to collect", {0, 6}, {600, 100}, 46);
+    Text* done = AddText(&badge->object(), "Text", "Tap the X to collect", {0, 4}, {400, 76}, 40);
     done->outlineWidth = 3;
     done->outlineColor = Color::Hex(0x8A2A00).WithAlpha(0.8f);
+    auto* pulse = badge->object().AddComponent<Animator>();
+    pulse->unscaledTime = true;
+    pulse->states = {{"Pulse",
+                      1.0f,
+                      true,
+                      1,
+                      {{"", AnimationTrack::Property::Scale, {{0, 1}, {0.5f, 1.08f}, {1, 1}}}},
+                      ""}};
+    pulse->defaultState = "Pulse";
     view->doneBadge = &badge->object();
     badge->object().SetActive(false);
     return view;

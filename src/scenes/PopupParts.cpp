@@ -57,13 +57,13 @@ Text* Body(SceneObject* panel, Vec2 pos, Vec2 size) {
 void AddSpinner(SceneObject* parent, Vec2 pos) {
     SceneObject* ring = parent->CreateChild("Spinner");
     ring->rect().anchoredPosition = pos;
-    ring->rect().sizeDelta = {160, 160};
+    ring->rect().sizeDelta = {200, 200};
     const int dots = 10;
     for (int i = 0; i < dots; ++i) {
         float a = 6.2831853f * static_cast<float>(i) / dots;
         float alpha = 0.15f + 0.85f * static_cast<float>(i) / (dots - 1);
-        float size = 22 + 12 * static_cast<float>(i) / (dots - 1);
-        AddImage(ring, "Dot", "circle", {62 * std::sin(a), 62 * std::cos(a)}, {size, size},
+        float size = 28 + 16 * static_cast<float>(i) / (dots - 1);
+        AddImage(ring, "Dot", "circle", {80 * std::sin(a), 80 * std::cos(a)}, {size, size},
                  Color::Hex(0xFF9A1F).WithAlpha(alpha));
     }
     auto* spin = ring->AddComponent<Animator>();
@@ -97,7 +97,7 @@ void Frame::Apply(BasePopup* popup) const {
 }
 
 Frame MakeFrame(SceneObject* parent, const char* name, Vec2 panelSize, const std::string& title,
-                bool withCloseButton) {
+                bool withCloseButton, bool dark) {
     Frame f;
     f.root = parent->CreateChild(name);
     f.root->rect().Stretch();
@@ -109,8 +109,8 @@ Frame MakeFrame(SceneObject* parent, const char* name, Vec2 panelSize, const std
     f.overlay = dim->object().AddComponent<Button>();
     f.overlay->pressedColor = Color::White(); // a tap on the dimming shows nothing
 
-    Image* panel =
-        AddImage(f.root, "Panel", "panel/light", {0, 40}, panelSize, Color::White(), Image::Type::Sliced);
+    Image* panel = AddImage(f.root, "Panel", dark ? "panel/dark" : "panel/light", {0, 40}, panelSize,
+                            Color::White(), Image::Type::Sliced);
     panel->raycastTarget = true; // taps on the panel do not reach the overlay
     f.panel = &panel->object();
 

@@ -43,8 +43,9 @@ struct Frame {
     // Hands the frame's parts to the popup.
     void Apply(BasePopup* popup) const;
 };
+// A dark panel suits texts with bright colours in them.
 Frame MakeFrame(SceneObject* parent, const char* name, Vec2 panelSize, const std::string& title,
-                bool withCloseButton);
+                bool withCloseButton, bool dark = false);
 
 } // namespace scenes::popup_parts
 } // namespace sp

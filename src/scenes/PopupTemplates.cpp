@@ -79,19 +79,20 @@ SceneObject* BuildBlockingPopup(SceneObject* parent) {
     auto* p = f.root->AddComponent<BlockingPopupBehaviour>();
     f.Apply(p);
     p->coversScratchArea = true;
-    AddSpinner(f.panel, {0, 90});
-    p->description = Body(f.panel, {0, -120}, {720, 160});
+    AddSpinner(f.panel, {0, 80});
+    p->description = Body(f.panel, {0, -135}, {720, 150});
     return f.root;
 }
 
 SceneObject* BuildWaitTimerPopup(SceneObject* parent) {
-    Frame f = MakeFrame(parent, "WaitTimerPopup", {880, 620}, "Out of cards", true);
+    Frame f = MakeFrame(parent, "WaitTimerPopup", {880, 620}, "Out of cards", true, true);
     auto* p = f.root->AddComponent<WaitTimerPopupBehavior>();
     f.Apply(p);
     p->coversScratchArea = true;
     AddImage(f.panel, "Icon", "icon/clock", {0, 120}, {150, 150});
     p->description = Body(f.panel, {0, -110}, {780, 200});
     p->description->fontSize = 54;
+    p->description->color = Color::White();
     return f.root;
 }
 
@@ -123,6 +124,8 @@ BlockingPopupBehaviour* BuildNoInternetBlocker(SceneObject* parent) {
     SceneObject* root = BuildBlockingPopup(parent);
     root->name = "NoInternetBlocker";
     auto* p = root->GetComponent<BlockingPopupBehaviour>();
+    // Shown by its listener without opening (nothing sizes it to the screen): wide enough for any.
+    p->overlay->rect().sizeDelta = {4000, 4000};
     p->description->SetText("<size=56><b>No connection</b></size>\nWaiting for the game server...");
     root->SetActive(false);
     return p;

@@ -18,15 +18,21 @@ template <class P> P* MakeVictory(SceneObject* parent, const char* name, float c
     f.Apply(p);
     p->coversScratchArea = true;
 
-    // Behind the card: rays and a glow, inside the panel so that they grow with it.
+    // The panel itself is only a frame that grows: behind the card, rays and a glow.
+    Image* frame = f.panel->GetComponent<Image>();
+    frame->sprite.clear();
+    frame->color = Color(1, 1, 1, 0);
     SceneObject* back = f.panel->CreateChild("Back");
     back->SetSiblingIndex(0);
     AddRays(back, {0, 0}, 760, Color::Hex(0xFFE082).WithAlpha(0.55f));
     AddImage(back, "Glow", "glow", {0, 0}, {1100, 1100}, Color::Hex(0xFFD54F).WithAlpha(0.45f));
+    Image* card = AddImage(f.panel, "Card", "panel/light", {0, 0}, {860, cardHeight}, Color::White(),
+                           Image::Type::Sliced);
+    card->object().SetSiblingIndex(1);
 
     float top = cardHeight / 2;
     AddImage(f.panel, "CoinGlow", "glow", {0, top + 90}, {420, 420}, Color::Hex(0xFFF3B0).WithAlpha(0.9f));
-    AddImage(f.panel, "Coin", "coin", {0, top + 100}, {230, 230});
+    p->rewardIcon = AddImage(f.panel, "RewardIcon", "coin", {0, top + 100}, {230, 230});
     if (SceneObject* ribbon = f.panel->Find("Ribbon")) ribbon->SetAsLastSibling();
 
     Text* reward = AddText(f.panel, "RewardText", "", {0, top - 250}, {780, 190}, 112, Color::Hex(0xF57C00));
@@ -66,12 +72,12 @@ VictoryPopupBehaviour* BuildVictoryPopup(SceneObject* parent, const char* name) 
 }
 
 VictoryPopupDoubleBehaviour* BuildDoubleVictoryPopup(SceneObject* parent) {
-    auto* p = MakeVictory<VictoryPopupDoubleBehaviour>(parent, "VictoryDoublePopup", 800);
+    auto* p = MakeVictory<VictoryPopupDoubleBehaviour>(parent, "VictoryDoublePopup", 820);
     SceneObject* panel = p->mainPanel.get();
     Button* twice = AddButton(panel, "DoubleButton", "button/orange",
-                              "<sprite name=\"icon/video\"> DOUBLE IT", {0, -215}, {560, 160});
+                              "<sprite name=\"icon/video\"> DOUBLE IT", {0, -195}, {560, 160});
     twice->onClick.AddListener(p, &VictoryPopupDoubleBehaviour::DoubleIt);
-    Button* ok = AddButton(panel, "OkButton", "button/gray", "No, thanks", {0, -355}, {360, 100});
+    Button* ok = AddButton(panel, "OkButton", "button/gray", "No, thanks", {0, -325}, {360, 96});
     p->okAction = ok;
     p->object().SetActive(false);
     return p;

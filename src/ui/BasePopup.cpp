@@ -35,6 +35,7 @@ void BasePopup::Initialize(Canvas* canvas, Action dismissAction, bool onlyHide) 
         close->onClick.AddListener(this, &BasePopup::DisableObject);
     }
     if (SoundManager* sound = SoundManager::instanceOrNull()) sound->StopScratchingSound();
+    open_ = true;
     PopupFactory::PopupOpened.NotifyAction(this);
 }
 
@@ -112,6 +113,7 @@ void BasePopup::DisableObject() {
     if (!object().activeInHierarchy()) {
         // Nothing can animate on a hidden object: finish the closing at once.
         OnAfterHideCompleted();
+        open_ = false;
         PopupFactory::PopupClosed.NotifyAction(this);
         if (coversScratchArea) GlobalCallbacks::CoverScratchAreaDlg.NotifyAction(false);
         if (!hideOnClose) Component::Destroy(&object());
@@ -131,12 +133,19 @@ FrameTask BasePopup::HideTask() {
     co_await RealSeconds(hideAnimationTime);
 
     OnAfterHideCompleted();
+    open_ = false;
     PopupFactory::PopupClosed.NotifyAction(this);
     if (coversScratchArea) GlobalCallbacks::CoverScratchAreaDlg.NotifyAction(false);
     bool destroy = !hideOnClose;
     SceneObject& self = object();
     self.SetActive(false);
     if (destroy) Component::Destroy(&self);
+}
+
+void BasePopup::OnDestroyed() {
+    if (!open_) return;
+    open_ = false;
+    PopupFactory::PopupClosed.NotifyAction(this);
 }
 
 void BasePopup::StopEffects() {

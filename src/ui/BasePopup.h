@@ -52,6 +52,9 @@ public:
     bool isClosing() const { return closing_; }
 
 protected:
+    // A popup destroyed while open (its scene went away) leaves the factory's list.
+    void OnDestroyed() override;
+
     // The button ignores taps until showAnimationTime + delayButtonTime seconds have passed.
     void DelayEnableButton(Button* button);
 
@@ -68,6 +71,7 @@ private:
     TaskHandle showTask_, hideTask_, overlayTask_;
     std::vector<TaskHandle> effects_;
     bool closing_ = false;
+    bool open_ = false;       // between Initialize and the end of the hide animation
     float overlayAlpha_ = -1; // the overlay's own alpha, read at the first opening
 };
 

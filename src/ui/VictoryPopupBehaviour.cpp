@@ -1,8 +1,11 @@
 #include "ui/VictoryPopupBehaviour.h"
 
 #include "config/ItemData.h"
+#include "economy/CurrencyExtensions.h"
 #include "platform/Engine.h"
+#include "platform/render/GameArt.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <cmath>
@@ -28,6 +31,8 @@ void VictoryPopupBehaviour::SetRewardData(const std::vector<CurrencyValue>& list
         return;
     }
     rewards = list;
+    if (Image* icon = rewardIcon.get(); icon && !list.empty())
+        icon->SetSprite(GameArt::CurrencyIcon(CurrencyExtensions::SpriteIndex(list.front().currency)));
     if (!text) return;
     text->SetText(ItemData::GetListString(list));
     text->object().SetActive(true);

@@ -7,6 +7,7 @@
 
 namespace sp {
 
+class Image;
 class Text;
 
 // Shows what the player has just won. It pays nothing itself: the rewards are in the inventory
@@ -17,6 +18,7 @@ public:
     Ref<Text> rewardText;
     std::vector<CurrencyValue> rewards; // the rewards last shown
     float countUpTime = 1.0f;           // seconds the amounts take to count up
+    Ref<Image> rewardIcon;              // optional: shows the first reward's currency
 
     // A card reward (first entry) shows the empty-slot sentence and keeps the stored rewards;
     // anything else is stored and shown.

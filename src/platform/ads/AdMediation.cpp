@@ -36,12 +36,6 @@ void AdMediation::Reset() {
     *this = AdMediation();
 }
 
-void AdMediation::Init() {
-    if (initialized_) return;
-    initialized_ = true;
-    Debug("initialised");
-}
-
 void AdMediation::SetPause(bool paused) {
     paused_ = paused;
     if (AdVideoView* v = video_.get()) v->SetPaused(paused);

@@ -76,9 +76,6 @@ public:
     VideoViewTemplate videoViewTemplate;
     BannerTemplate bannerTemplate;
 
-    // Done by the install-attribution integration on a phone; the service works without it.
-    void Init();
-    bool isInitialized() const { return initialized_; }
     void SetPause(bool paused);
     bool paused() const { return paused_; }
 
@@ -114,7 +111,6 @@ private:
     BannerListener banner_;
     Ref<AdVideoView> video_;
     Ref<SceneObject> bannerObject_;
-    bool initialized_ = false;
     bool paused_ = false;
     bool interstitialReady_ = false;
     bool interstitialLoading_ = false;
