@@ -42,7 +42,10 @@ public:
             auto* sound = engine.CreateObject("SoundManager")->AddComponent<SoundManager>();
             sound->soundsData = SoundLibrary::GameSounds();
             engine.CreateObject("TrackingManager")->AddComponent<TrackingManager>();
-            engine.CreateObject("AdsManager")->AddComponent<AdsManager>();
+            // the mediation link is up (the tracking manager has no attribution service here)
+            engine.CreateObject("AdsManager")->AddComponent<AdsManager>()->mediationLinkReady = [] {
+                return true;
+            };
             return sound;
         });
         AdMediation::Instance().settings.videoSeconds = 2;

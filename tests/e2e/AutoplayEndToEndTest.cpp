@@ -125,7 +125,7 @@ TEST(AutoplayEndToEnd, TwelveCardsReachTheBackendAndARestartContinuesFromThere) 
     Summary t = SummaryOf(second);
     EXPECT_EQ(t.played, 2);
     EXPECT_EQ(t.coinsBefore, s.coinsAfter);
-    EXPECT_GT(t.coinsAfter, t.coinsBefore);
+    EXPECT_GE(t.coinsAfter, t.coinsBefore); // a card may pay keys or spins instead
     nlohmann::json after = StoredProfile(dir.path());
     EXPECT_EQ(after["bc"]["p"], 14);
     EXPECT_EQ(after["bc"]["available"], 6);

@@ -39,6 +39,8 @@ public:
                             const std::string& a) override {
         published.push_back(name + "|" + c + "|" + e + "|" + a);
     }
+    void PublishPredefinedEvent(const PredefinedAttributionEvent&) override {}
+    void ForwardAdImpression(const std::string&) override {}
 };
 
 class TrackingStartup : public ::testing::Test {
