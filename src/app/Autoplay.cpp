@@ -16,8 +16,8 @@
 #include "platform/ads/AdVideoView.h"
 #include "platform/input/EventSystem.h"
 #include "platform/input/ScriptedInput.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "ui/PopupFactory.h"
 #include "ui/SimplePopupBehaviour.h"
 #include "ui/VictoryPopupBehaviour.h"
@@ -146,7 +146,12 @@ TaskHandle Autoplay::CountedUpload(SaveObject& save) {
 }
 
 FrameTask Autoplay::Run() {
-    co_await Until(Ready);
+    const double readyBy = Time::time() + ReadyLimit;
+    co_await Until([readyBy] { return Ready() || Time::time() > readyBy; });
+    if (!Ready()) {
+        Fail("the main screen was not ready to play after " + Invariant::Format(ReadyLimit) + " s");
+        co_return;
+    }
     coinsBefore_ = Coins();
     lastProgress_ = Time::time();
     SaveManager* save = SaveManager::instanceOrNull();

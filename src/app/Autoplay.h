@@ -19,6 +19,8 @@ class ScriptedInput;
 // summary line and quits (unless told to stay, for a screenshot still to come).
 class Autoplay : public Component {
 public:
+    static constexpr double ReadyLimit = 600; // game seconds to wait for the main screen and the backend
+
     int cardsToPlay = 0;
     ScriptedInput* input = nullptr;
     bool quitWhenDone = true;
