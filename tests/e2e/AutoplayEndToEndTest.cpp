@@ -153,5 +153,20 @@ TEST(AutoplayEndToEnd, ARestartDuringTheRefillKeepsTheStoredRefillTime) {
     EXPECT_EQ(CoinsOf(after), SummaryOf(first).coinsAfter);
 }
 
+// Without a network the main screen stays blocked: autoplay gives up with a reason, it does not hang.
+TEST(AutoplayEndToEnd, WithoutANetworkItGivesUpWithAReason) {
+    test::TempDir dir;
+    nlohmann::json settings = nlohmann::json::parse(Read(GameSettings::DefaultFile()));
+    settings["network"]["reachability"] = "unreachable";
+    fs::path file = dir.path() / "offline-network.json";
+    std::ofstream(file) << settings.dump();
+    GameRun run = RunGame(dir.path(), "--autoplay 1 --settings '" + file.string() + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("scratchpot: autoplay: the main screen was not ready to play after 600 s"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(SummaryOf(run).played, -1); // no summary line
+}
+
 } // namespace
 } // namespace sp
