@@ -26,6 +26,7 @@ Engine::Engine(Clock& clock, Random& random) : clock_(clock), random_(random) {
 }
 
 Engine::~Engine() {
+    mainThread_->Close();
     DestroyAll();
     scheduler_.StopAll();
     current = nullptr;
@@ -64,12 +65,7 @@ void Engine::RunFrame() {
 }
 
 void Engine::RunIo() {
-    std::vector<std::function<void()>> work;
-    {
-        std::lock_guard lock(postedMutex_);
-        work.swap(posted_);
-    }
-    for (auto& w : work)
+    for (auto& w : mainThread_->Take())
         w();
     std::vector<int> ids;
     for (auto& [id, f] : ioPollers_)
@@ -285,11 +281,6 @@ void Engine::DoQuit() {
         if (c && c->shown_) Guarded("OnQuit", c, [&] { c->OnQuit(); });
     }
     DestroyAll();
-}
-
-void Engine::PostToMainThread(std::function<void()> work) {
-    std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(work));
 }
 
 int Engine::AddIoPoller(std::function<void()> poller) {
