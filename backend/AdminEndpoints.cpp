@@ -43,13 +43,16 @@ void AddAdminEndpoints(BackendRouter& router, BackendContext& ctx) {
 
     router.Get("/admin/v1/events", Access::Own, [&ctx](const httplib::Request& req, httplib::Response& res) {
         if (!Admitted(ctx, req, res)) return;
-        nlohmann::json list = nlohmann::json::array();
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (auto& e : ctx.store.Events())
             list.push_back({{"id", e.id},
                             {"applicationId", e.applicationId},
+                            {"batch", e.batch},
                             {"receivedAt", e.receivedAt},
-                            {"event", nlohmann::json::parse(e.text, nullptr, false)}});
-        BackendContext::SendJson(res, 200, list);
+                            {"event", nlohmann::ordered_json::parse(e.text, nullptr, false)}});
+        res.status = 200;
+        res.set_content(list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
+                        "application/json");
     });
 }
 

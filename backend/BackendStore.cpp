@@ -41,6 +41,7 @@ CREATE TABLE IF NOT EXISTS paypal_links (
 CREATE TABLE IF NOT EXISTS events (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     application_id TEXT NOT NULL,
+    batch INTEGER NOT NULL,
     body TEXT NOT NULL,
     received_at TEXT NOT NULL
 );
@@ -199,11 +200,14 @@ void BackendStore::AddEvents(const std::string& applicationId, const std::vector
                              const std::string& now) {
     std::lock_guard lock(mutex_);
     SqliteDatabase::Transaction tx(db_);
+    auto last = db_.Prepare("SELECT COALESCE(MAX(batch), 0) FROM events");
+    int64_t batch = last.Step() ? last.Int(0) + 1 : 1;
     auto insert = [&](const std::string& text) {
-        db_.Prepare("INSERT INTO events (application_id, body, received_at) VALUES (?1, ?2, ?3)")
+        db_.Prepare("INSERT INTO events (application_id, batch, body, received_at) VALUES (?1, ?2, ?3, ?4)")
             .Bind(1, applicationId)
-            .Bind(2, text)
-            .Bind(3, now)
+            .Bind(2, batch)
+            .Bind(3, text)
+            .Bind(4, now)
             .Run();
     };
     for (auto& t : texts)
@@ -213,10 +217,10 @@ void BackendStore::AddEvents(const std::string& applicationId, const std::vector
 
 std::vector<BackendStore::StoredEvent> BackendStore::Events() {
     std::lock_guard lock(mutex_);
-    auto q = db_.Prepare("SELECT id, application_id, body, received_at FROM events ORDER BY id");
+    auto q = db_.Prepare("SELECT id, application_id, batch, body, received_at FROM events ORDER BY id");
     std::vector<StoredEvent> out;
     while (q.Step())
-        out.push_back({q.Int(0), q.Text(1), q.Text(2), q.Text(3)});
+        out.push_back({q.Int(0), q.Text(1), q.Int(2), q.Text(3), q.Text(4)});
     return out;
 }
 

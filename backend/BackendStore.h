@@ -33,7 +33,8 @@ public:
     struct StoredEvent {
         int64_t id = 0;
         std::string applicationId;
-        std::string text;
+        int64_t batch = 0; // the events of one request share it; later requests have higher ones
+        std::string text;  // the event as it arrived, members in their order
         std::string receivedAt;
     };
 
@@ -57,6 +58,7 @@ public:
     bool FinishPaypalSession(const std::string& token, bool approved, int64_t nowUnix);
     bool IsPaypalLinked(const std::string& player);
 
+    // One request's events, as one batch.
     void AddEvents(const std::string& applicationId, const std::vector<std::string>& texts,
                    const std::string& now);
     std::vector<StoredEvent> Events();

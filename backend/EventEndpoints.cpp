@@ -15,8 +15,12 @@ void AddEventEndpoints(BackendRouter& router, BackendContext& ctx) {
                         BackendContext::SendError(res, 404, "unknown application");
                         return;
                     }
-                    nlohmann::json body;
-                    if (!BackendContext::ParseBody(req, res, body)) return;
+                    // Parsed keeping each event's member order, so what is stored reads as it was sent.
+                    nlohmann::ordered_json body = nlohmann::ordered_json::parse(req.body, nullptr, false);
+                    if (body.is_discarded()) {
+                        BackendContext::SendError(res, 400, "body is not valid JSON");
+                        return;
+                    }
                     if (!body.is_object() || !body.contains("events") || !body["events"].is_array()) {
                         BackendContext::SendError(res, 400, "body must hold an events list");
                         return;
@@ -28,7 +32,8 @@ void AddEventEndpoints(BackendRouter& router, BackendContext& ctx) {
                             BackendContext::SendError(res, 400, "every event must be an object");
                             return;
                         }
-                        texts.push_back(e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+                        texts.push_back(
+                            e.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
                         results.push_back({{"Result", "ok"}});
                     }
                     ctx.store.AddEvents(application, texts, ctx.NowIso());

@@ -6,6 +6,7 @@
 namespace sp {
 
 void TrackingManager::OnCreated() {
+    StartEvents();
     StartTask(StartUp());
 }
 
@@ -30,6 +31,7 @@ FrameTask TrackingManager::StartUp() {
 void TrackingManager::OnAttribution(const std::string& id) {
     userId_ = id;
     Log::Info("JustTrack initialized with id: " + id);
+    analyticsApi->SetUserId(id);
     Ref<TrackingManager> self(this);
     InstallAttribution::Current().GetAdvertisingId(
         [self](const std::string& advertisingId) {
@@ -89,6 +91,9 @@ void TrackingManager::FlushMissedEvents() {
     for (auto& e : missedDetailsEvents_)
         attribution.PublishDetailEvent(e.name, e.category, e.element, e.action);
     missedDetailsEvents_.clear();
+    for (auto& e : missedUserEvents_)
+        attribution.PublishPredefinedEvent(e);
+    missedUserEvents_.clear();
 }
 
 } // namespace sp

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "analytics/Api.h"
 #include "core/AppSingleton.h"
-#include "core/Invariant.h"
+#include "platform/PredefinedAttributionEvent.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,9 @@ namespace sp {
 // At start it waits for the network, asks the install-attribution service for the player id
 // (also the player's identity towards the backend) and then for the device's advertising id.
 // Attribution events raised before the player id is known are held and sent right after it.
+//
+// It owns the in-house event client (analyticsApi), forwards the frame tick and every pause and
+// resume to it, and builds the game's own analytics events.
 class TrackingManager : public AppSingleton<TrackingManager> {
 public:
     struct DetailEvent {
@@ -29,20 +35,48 @@ public:
     // The attribution service's link to the ad mediation service is ready.
     bool ironsourceInitialized() const { return ironsourceInitialized_; }
 
+    // ---- In-house events (through the event client) ----
+    std::shared_ptr<Api> analyticsApi; // made with the manager
+
+    void SendAppStartSystem();
+    void TrackUserScreenTimeInMinutes(int32_t minutes);
+    void TrackAdRewardedClickEvent(const std::string& gamePlacement);
+    void TrackAdRewardedShowEvent(const std::string& gamePlacement);
+    void TrackAdRewardedFinishedEvent(const std::string& gamePlacement, int64_t durationMs);
+    void TrackAdjoeShowEvent();
+    void TrackAdjoeClickEvent();
+    void TrackAdjoeFinishEvent(int64_t duration); // whole seconds spent in the offerwall
+    void TrackUserCurrencyEvent(const std::string& currencyType, int32_t currencyValue, int32_t changeValue);
+    void TrackWallet(int32_t changeValue);
+    void TrackMilestoneClaim(int32_t itemId, const std::string& itemName);
+    void TrackMissionClaim(int32_t itemId, const std::string& itemName);
+    void TrackPayoutCardReceived(int32_t itemId, int32_t cost, const std::string& value);
+    void TrackPayoutCardClaimed(int32_t itemId, int32_t cost, const std::string& value);
+    // A first-time action: the name is the event's own, the record has only the two ids.
+    void TrackFtueAction(const std::string& name);
+
+    // sink and source of a change: its negative part and its positive (or zero) part.
+    static int32_t Sink(int32_t change) { return change < 0 ? change : 0; }
+    static int32_t Source(int32_t change) { return change >= 0 ? change : 0; }
+
+    // ---- Attribution events ----
     // A named attribution event, and one with three dimension texts.
     void TrackEvent(const std::string& pEvent);
     void TrackEvent(const std::string& name, const std::string& cat, const std::string& elem,
                     const std::string& action);
     const std::vector<std::string>& missedStringEvents() const { return missedStringEvents_; }
     const std::vector<DetailEvent>& missedDetailsEvents() const { return missedDetailsEvents_; }
+    const std::vector<PredefinedAttributionEvent>& missedUserEvents() const { return missedUserEvents_; }
 
-    // Coins and dollars granted (change > 0) or spent: a resource event "currency" / "coins" (or
-    // "dollars") with the change. For now only logged, as the event it stands for.
-    void TrackCoins(double valueChange) { LogResource("coins", valueChange); }
-    void TrackDollars(double valueChange) { LogResource("dollars", valueChange); }
+    // Coins and dollars granted (change > 0) or spent: the attribution's resource event with the
+    // texts "currency" and "coins" (or "dollars"), sent at once.
+    void TrackCoins(double valueChange);
+    void TrackDollars(double valueChange);
 
 protected:
     void OnCreated() override;
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
 
 private:
     FrameTask StartUp();
@@ -52,11 +86,9 @@ private:
     void OnAdvertisingIdFailed(const std::string& message);
     void OnIronSourceInitialized();
     void FlushMissedEvents();
-
-    static void LogResource(const char* what, double change) {
-        Log::Info(std::string("[Tracking] resource ") + (change > 0 ? "gained" : "spent") + " currency " +
-                  what + " " + Invariant::Format(change));
-    }
+    // The event side of creation: the event client, its first resume, the frame tick.
+    void StartEvents();
+    void PublishPredefined(PredefinedAttributionEvent event);
 
     std::string userId_;
     std::string advertisingId_;
@@ -64,6 +96,7 @@ private:
     bool ironsourceInitialized_ = false;
     std::vector<std::string> missedStringEvents_;
     std::vector<DetailEvent> missedDetailsEvents_;
+    std::vector<PredefinedAttributionEvent> missedUserEvents_;
 };
 
 } // namespace sp

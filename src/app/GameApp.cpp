@@ -13,6 +13,7 @@
 #include "platform/StorageFolders.h"
 #include "platform/http/CurlHttpTransport.h"
 #include "platform/http/UrlRules.h"
+#include "scenes/PopupShowcaseScene.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/ShowcaseScene.h"
 
@@ -94,6 +95,7 @@ std::shared_ptr<void> StartOnline(std::string& error) {
 // Input, drawing and the extra scenes of the front end; the scene to start in, or -1.
 int StartFrontEnd(Engine& engine, FrontEnd& frontEnd, const CommandLine& options, std::string& error) {
     scenes::RegisterShowcaseScene(engine);
+    scenes::RegisterPopupScenes(engine);
     frontEnd.Attach(engine);
     return FrontEnd::StartScene(engine, options.scene, error);
 }

@@ -86,6 +86,7 @@ FrameTask OnlineManager::ProfileRoutine() {
     co_await Until([] { return SaveManager::instanceOrNull() != nullptr; });
     SaveManager::instanceOrNull()->LoadSaveFromServer(*task.Result());
     SetState(ValidProfile);
+    if (TrackingManager* tracking = TrackingManager::instanceOrNull()) tracking->SendAppStartSystem();
 }
 
 FrameTask OnlineManager::PaymentRoutine() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PredefinedAttributionEvent.h"
 #include "platform/StaticState.h"
 
 #include <functional>
@@ -26,6 +27,10 @@ public:
     virtual void PublishEvent(const std::string& name) = 0;
     virtual void PublishDetailEvent(const std::string& name, const std::string& category,
                                     const std::string& element, const std::string& action) = 0;
+    // One of the service's own kinds (resources, rewarded ads, offerwall, level start).
+    virtual void PublishPredefinedEvent(const PredefinedAttributionEvent& event) = 0;
+    // An ad impression record of the ad mediation service (JSON text), passed on unchanged.
+    virtual void ForwardAdImpression(const std::string& impressionJson) = 0;
 
     // The installed service; without one, the desktop stand-in (LocalInstallAttribution).
     static InstallAttribution& Current();

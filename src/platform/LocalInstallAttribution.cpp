@@ -8,9 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace sp {
 
@@ -121,11 +124,52 @@ void LocalInstallAttribution::PublishDetailEvent(const std::string& name, const 
             .dump());
 }
 
+void LocalInstallAttribution::PublishPredefinedEvent(const PredefinedAttributionEvent& event) {
+    nlohmann::json line{{"kind", PredefinedAttributionEvent::KindName(event.kind)}, {"texts", event.texts}};
+    if (event.value) line["value"] = *event.value;
+    AppendEvent(line.dump());
+}
+
+void LocalInstallAttribution::ForwardAdImpression(const std::string& impressionJson) {
+    nlohmann::json impression = nlohmann::json::parse(impressionJson, nullptr, false);
+    if (impression.is_discarded()) impression = impressionJson; // kept as it came, as text
+    AppendEvent(nlohmann::json{{"kind", "ad_impression"}, {"impression", impression}}.dump());
+}
+
+namespace {
+
+// Lines waiting for the file, in the order they were published. The workers run jobs side by
+// side, so each job writes whatever is waiting, oldest first, while it holds the file.
+struct EventJournal {
+    std::mutex queueMutex, fileMutex;
+    std::vector<std::pair<std::filesystem::path, std::string>> waiting;
+};
+
+EventJournal& Journal() {
+    static EventJournal journal;
+    return journal;
+}
+
+} // namespace
+
 void LocalInstallAttribution::AppendEvent(std::string line) {
     std::filesystem::path file = StorageFolders::Current().persistentData / EventsFileName;
-    WorkerPool::Shared().Run([file, line = std::move(line)] {
-        std::ofstream out(file, std::ios::app);
-        out << line << '\n';
+    {
+        std::lock_guard lock(Journal().queueMutex);
+        Journal().waiting.emplace_back(std::move(file), std::move(line));
+    }
+    WorkerPool::Shared().Run([] {
+        EventJournal& journal = Journal();
+        std::lock_guard holdFile(journal.fileMutex);
+        std::vector<std::pair<std::filesystem::path, std::string>> lines;
+        {
+            std::lock_guard lock(journal.queueMutex);
+            lines.swap(journal.waiting);
+        }
+        for (auto& [path, text] : lines) {
+            std::ofstream out(path, std::ios::app);
+            out << text << '\n';
+        }
     });
 }
 

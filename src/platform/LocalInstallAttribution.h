@@ -28,6 +28,8 @@ public:
     void PublishEvent(const std::string& name) override;
     void PublishDetailEvent(const std::string& name, const std::string& category, const std::string& element,
                             const std::string& action) override;
+    void PublishPredefinedEvent(const PredefinedAttributionEvent& event) override;
+    void ForwardAdImpression(const std::string& impressionJson) override;
 
     static constexpr const char* IdentityFileName = "attribution.json";
     static constexpr const char* EventsFileName = "attribution-events.jsonl";

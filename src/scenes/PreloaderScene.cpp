@@ -28,6 +28,7 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "scenes/AnimationCurveTemplates.h"
+#include "scenes/PopupTemplates.h"
 #include "scenes/SceneBuilders.h"
 #include "sound/SoundLibrary.h"
 #include "sound/SoundManager.h"
@@ -157,6 +158,7 @@ void BuildPreloader(Engine& e) {
     AddManager<PlayerProfileManager>(e, "PlayerProfileManager");
     AddManager<LocalNotificationsManager>(e, "LocalNotificationsManager");
     AddManager<AdsManager>(e, "AdsManager");
+    BuildPopupLayer(e);
     AddManager<SoundManager>(e, "SoundManager")->soundsData = SoundLibrary::GameSounds();
     BuildSplash(e);
 }

@@ -2,6 +2,7 @@
 #include "economy/CurrencyExtensions.h"
 #include "economy/CurrencyValueExtensions.h"
 #include "persistence/FeatureSaveWorld.h"
+#include "support/RecordingAttribution.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@ class InventoryTest : public ::testing::Test {
 protected:
     test::FeatureSaveWorld w;
     InventoryManager* inv = w.inventory;
+    std::shared_ptr<test::RecordingAttribution> attribution = std::make_shared<test::RecordingAttribution>();
     void SetUp() override {
+        InstallAttribution::Install(attribution);
         w.Spawn<TrackingManager>("TrackingManager");
         ASSERT_TRUE(inv->isLoaded());
     }
@@ -56,11 +59,16 @@ TEST_F(InventoryTest, CoinAndDollarGrantsAreTracked) {
     inv->AddAmount(Currency::Coin, -300);
     inv->AddAmount(Currency::SuitcaseKey, 1);
     inv->AddCount(Currency::Coin, 5); // counts are not tracked
-    EXPECT_EQ(w.log.Texts(LogLevel::Info), (std::vector<std::string>{
-                                               "[Tracking] resource gained currency dollars 0.25",
-                                               "[Tracking] resource gained currency dollars 0.25",
-                                               "[Tracking] resource spent currency coins -300",
-                                           }));
+    using Kind = PredefinedAttributionEvent::Kind;
+    auto resource = [](Kind kind, const char* currency, double change) {
+        return test::AttributionRecord::Of(
+            PredefinedAttributionEvent::Make(kind, {"currency", currency, ""}, change));
+    };
+    EXPECT_EQ(attribution->published, (std::vector<test::AttributionRecord>{
+                                          resource(Kind::ResourceGained, "dollars", 0.25),
+                                          resource(Kind::ResourceGained, "dollars", 0.25),
+                                          resource(Kind::ResourceSpent, "coins", -300),
+                                      }));
 }
 
 TEST_F(InventoryTest, ACurrencyReadOnceIsSavedFromThenOn) {

@@ -1,0 +1,260 @@
+#include "analytics/Api.h"
+
+#include "analytics/EventContainer.h"
+#include "analytics/EventFileBackup.h"
+#include "analytics/PostEventsResult.h"
+#include "core/GameSettings.h"
+#include "persistence/AtomicFileWriter.h"
+#include "persistence/LocalFilePathAssistant.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Uuid.h"
+#include "platform/http/HttpTransport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace sp {
+
+namespace {
+
+int64_t UnixSeconds(DateTime t) {
+    return (t - DateTime::UnixEpoch()).ticks / TimeSpan::TicksPerSecond;
+}
+
+// A queued text that the service can take: a JSON object. Anything else in a parked file would
+// make its whole batch fail again and again.
+bool IsEventText(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string::npos && text[first] == '{' && nlohmann::json::accept(text);
+}
+
+// The parked events in a backup file's text; absent (with the reason) when the text is not one.
+std::optional<std::vector<std::string>> ParseBackup(const std::string& text, std::string& reason,
+                                                    size_t& dropped) {
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        reason = "not JSON";
+        return std::nullopt;
+    }
+    if (!j.is_object()) {
+        reason = "not a JSON object";
+        return std::nullopt;
+    }
+    std::vector<std::string> events;
+    auto it = j.find("e");
+    if (it == j.end() || it->is_null()) return events;
+    if (!it->is_array()) {
+        reason = "its event list is not a list";
+        return std::nullopt;
+    }
+    for (auto& e : *it) {
+        if (e.is_string() && IsEventText(e.get_ref<const std::string&>()))
+            events.push_back(e.get<std::string>());
+        else
+            ++dropped;
+    }
+    return events;
+}
+
+} // namespace
+
+Api::Settings Api::Settings::FromGameSettings() {
+    const GameSettings& g = GameSettings::Current();
+    Settings s;
+    s.host = g.events.host;
+    s.applicationId = g.events.applicationId;
+    s.authorizationKey = g.events.authorizationKey;
+    s.appVersion = g.app.version;
+    s.packageId = g.app.packageId;
+    return s;
+}
+
+std::shared_ptr<Api> Api::Create(Settings settings) {
+    uint64_t seed = Engine::Current().random().NextU64();
+    return std::shared_ptr<Api>(new Api(std::move(settings), seed));
+}
+
+Api::Api(Settings settings, uint64_t seed)
+    : settings_(std::move(settings)), uuidRandom_(seed), pauseTime_(DateTime::FromTicks(0)),
+      nextUpload_(DateTime::FromTicks(0)) {
+    std::string host = settings_.host;
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    serviceAddress_ = host + "/live/applications/" + settings_.applicationId + "/events";
+}
+
+DateTime Api::Now() {
+    return Engine::Current().clock().UtcNow();
+}
+
+std::filesystem::path Api::BackupPath() {
+    auto path = LocalFilePathAssistant::GetFullPath(fileName, LocalFilePathAssistant::FilePath::CacheFolder);
+    return path ? *path : std::filesystem::path(std::string(fileName) + ".dat");
+}
+
+std::string Api::EventText(const std::string& eventId, EventType type, const std::string& eventName,
+                           int64_t timestamp, const std::string& appVersion, const std::string& dataJson) {
+    EventContainer container;
+    container.event_id = eventId;
+    container.event_type = EventTypeName(type);
+    container.event_name = eventName;
+    container.event_timestamp = timestamp;
+    container.app_version = appVersion;
+    std::string text = JsonTextWriter::Write(container, 192 + dataJson.size());
+    text.pop_back(); // the closing brace: event_data goes in as the last member
+    text += ",\"event_data\":";
+    text += dataJson;
+    text += '}';
+    return text;
+}
+
+std::string Api::BatchBody(const std::vector<std::string>& batch) {
+    size_t size = 13;
+    for (auto& t : batch)
+        size += t.size() + 1;
+    std::string body;
+    body.reserve(size);
+    body += "{\"events\":[";
+    for (size_t i = 0; i < batch.size(); ++i) {
+        if (i > 0) body += ',';
+        body += batch[i];
+    }
+    body += "]}";
+    return body;
+}
+
+Async<void> Api::AddEvent(std::string eventName, EventType type, std::unique_ptr<EventObject> eventData) {
+    if (!isInitialized_) {
+        Log::Error("Event triggered too soon");
+        co_return;
+    }
+    auto self = shared_from_this();
+    auto guard = co_await eventCacheSemaphore_.Lock();
+    eventData->user_id = userId_.value_or(std::string());
+    eventData->session_id = sessionId_;
+    eventCache_.push_back(EventText(Uuid::NewV4(uuidRandom_), type, eventName, UnixSeconds(Now()),
+                                    settings_.appVersion, eventData->ToJson()));
+}
+
+void Api::Tick() {
+    if (!isInitialized_ || flushingEventsSemaphore_.IsLocked() || Now() < nextUpload_) return;
+    Flush();
+}
+
+Async<void> Api::Flush() {
+    auto self = shared_from_this();
+    auto flushing = co_await flushingEventsSemaphore_.Lock();
+    std::vector<std::vector<std::string>> batches;
+    if (!eventCache_.empty()) {
+        auto guard = co_await eventCacheSemaphore_.Lock();
+        std::vector<std::string> all = std::move(eventCache_);
+        eventCache_.clear();
+        for (size_t from = 0; from < all.size(); from += maxEvents) {
+            size_t to = std::min(all.size(), from + maxEvents);
+            batches.emplace_back(std::make_move_iterator(all.begin() + static_cast<ptrdiff_t>(from)),
+                                 std::make_move_iterator(all.begin() + static_cast<ptrdiff_t>(to)));
+        }
+    }
+    for (auto& batch : batches) {
+        bool sent = co_await SendBatch(batch);
+        if (sent) continue;
+        auto guard = co_await eventCacheSemaphore_.Lock();
+        eventCache_.insert(eventCache_.end(), std::make_move_iterator(batch.begin()),
+                           std::make_move_iterator(batch.end()));
+    }
+    nextUpload_ = Now() + TimeSpan::FromSeconds(minUploadDelaySeconds);
+}
+
+Async<bool> Api::SendBatch(std::vector<std::string> batch) {
+    if (batch.size() <= minEventCountToSend) co_return true;
+    auto self = shared_from_this();
+    HttpRequest request;
+    request.method = "POST";
+    request.url = serviceAddress_;
+    request.headers = {{"Content-Type", "application/json"},
+                       {"Accept", "application/json"},
+                       {"Version", settings_.appVersion},
+                       {"Authorization", settings_.authorizationKey}};
+    request.body = BatchBody(batch);
+    request.timeoutSeconds = requestTimeoutSeconds;
+    Log::Info("[Online] Setting app id: " + settings_.packageId);
+    HttpResponse response = co_await HttpTransport::Current().Send(std::move(request));
+    if (response.status != 200) {
+        Log::Error("Api call [" + std::string(resultTypeName) + "]: " + std::to_string(response.status));
+        co_return false;
+    }
+    try {
+        (void)nlohmann::json::parse(response.body).get<PostEventsResult>();
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("Event service answer not understood: ") + e.what());
+    }
+    co_return true;
+}
+
+Async<void> Api::OnPause(bool paused) {
+    auto self = shared_from_this();
+    if (!paused) isInitialized_ = true;
+    DateTime now = Now();
+    if (paused) {
+        pauseTime_ = now;
+    } else if (now - pauseTime_ > sessionGraceTime) {
+        sessionId_ = Uuid::NewV4(uuidRandom_);
+    }
+    auto guard = co_await eventCacheSemaphore_.Lock();
+    if (paused) {
+        if (!eventCache_.empty()) ParkQueue();
+    } else {
+        RestoreQueue();
+    }
+}
+
+void Api::ParkQueue() {
+    std::filesystem::path path = BackupPath();
+    EventFileBackup backup;
+    // Events parked by an earlier pause that no resume took back (the queue was not empty then)
+    // stay in front of the newer ones instead of being overwritten.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        if (auto text = LocalFilePathAssistant::LoadFromPath(path, "")) {
+            std::string reason;
+            size_t dropped = 0;
+            if (auto earlier = ParseBackup(*text, reason, dropped)) backup.e = std::move(*earlier);
+        }
+    }
+    backup.e.insert(backup.e.end(), eventCache_.begin(), eventCache_.end());
+    std::string text = JsonTextWriter::Write(backup, 64 + backup.e.size() * 400);
+    if (!AtomicFileWriter::Write(path, text, AtomicFileWriter::NextTicket())) {
+        Log::Error("Event backup could not be written; " + std::to_string(eventCache_.size()) +
+                   " events stay in memory");
+        return;
+    }
+    eventCache_.clear();
+}
+
+void Api::RestoreQueue() {
+    if (!eventCache_.empty()) {
+        Log::Error("No way!");
+        return;
+    }
+    std::filesystem::path path = BackupPath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    auto text = LocalFilePathAssistant::LoadFromPath(path, "");
+    if (!text) return; // unreadable or empty (an empty file is removed by the loader)
+    std::string reason;
+    size_t dropped = 0;
+    auto events = ParseBackup(*text, reason, dropped);
+    AtomicFileWriter::Remove(path);
+    if (!events) {
+        Log::Error("Event backup " + path.filename().string() + " is damaged (" + reason + "); deleted");
+        return;
+    }
+    if (dropped > 0)
+        Log::Warning("Event backup " + path.filename().string() + ": " + std::to_string(dropped) +
+                     " damaged events dropped");
+    eventCache_ = std::move(*events);
+}
+
+} // namespace sp
