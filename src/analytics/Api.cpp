@@ -220,7 +220,11 @@ void Api::ParkQueue() {
         if (auto text = LocalFilePathAssistant::LoadFromPath(path, "")) {
             std::string reason;
             size_t dropped = 0;
-            if (auto earlier = ParseBackup(*text, reason, dropped)) backup.e = std::move(*earlier);
+            if (auto earlier = ParseBackup(*text, reason, dropped))
+                backup.e = std::move(*earlier);
+            else
+                Log::Error("Event backup " + path.filename().string() + " is damaged (" + reason +
+                           "); replaced");
         }
     }
     backup.e.insert(backup.e.end(), eventCache_.begin(), eventCache_.end());
