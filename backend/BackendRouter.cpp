@@ -60,6 +60,9 @@ BackendRouter::Handler BackendRouter::Wrap(Access access, Handler handler) {
         if (auto fault = context_.faults.TakeBefore(req.method, req.path)) {
             if (fault->latencyMs > 0) context_.Pause(fault->latencyMs);
             if (fault->status > 0) {
+                res.status = fault->status;
+                if (fault->status == 204 || fault->status == 304 || fault->status < 200)
+                    return; // answers that carry no body
                 if (fault->body.empty())
                     BackendContext::SendError(res, fault->status, BackendContext::StatusText(fault->status));
                 else {

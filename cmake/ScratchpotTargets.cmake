@@ -2,6 +2,10 @@
 
 function(scratchpot_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+    # GCC 12's optimiser reports these falsely inside the standard library's string and vector code
+    # (at -O2 and above); they stay visible as warnings there but do not fail the optimised build.
+    target_compile_options(${target} PRIVATE
+        $<$<NOT:$<CONFIG:Debug>>:-Wno-error=restrict -Wno-error=maybe-uninitialized -Wno-error=array-bounds -Wno-error=stringop-overflow>)
 endfunction()
 
 # scratchpot_library(name dir... [EXCLUDE file...]): a static library of every .cpp below the

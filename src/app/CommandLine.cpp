@@ -16,6 +16,9 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR      keep persistent data and cache under DIR\n"
            "  --pause-at S        send the app to the background at game time S\n"
            "  --resume-at S       bring it back at game time S\n"
+           "  --scene NAME        start in the named scene (for example showcase)\n"
+           "  --screenshot FILE   write a PNG of the screen to FILE ...\n"
+           "  --at S              ... at game time S (default 0), then quit\n"
            "  --help              this text\n";
 }
 
@@ -53,6 +56,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             if (!number(i, a, c.pauseAt)) return std::nullopt;
         } else if (a == "--resume-at") {
             if (!number(i, a, c.resumeAt)) return std::nullopt;
+        } else if (a == "--at") {
+            if (!number(i, a, c.screenshotAt)) return std::nullopt;
+        } else if (a == "--scene" || a == "--screenshot") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            (a == "--scene" ? c.scene : c.screenshot) = *v;
         } else if (a == "--settings") {
             auto v = value(i, a);
             if (!v) return std::nullopt;
@@ -66,6 +75,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    if (c.screenshotAt >= 0 && c.screenshot.empty()) {
+        error = "option --at needs --screenshot FILE";
+        return std::nullopt;
+    }
+    if (!c.screenshot.empty() && c.screenshotAt < 0) c.screenshotAt = 0;
     return c;
 }
 

@@ -16,6 +16,9 @@ struct CommandLine {
     std::string dataDir;      // persistent data and cache folders under it
     double pauseAt = -1;      // headless: the app goes to the background at this game time ...
     double resumeAt = -1;     // ... and comes back at this one
+    std::string scene;        // start in this scene (by name) instead of the start scene
+    std::string screenshot;   // write a PNG of the screen to this file ...
+    double screenshotAt = -1; // ... at this game time (--at), then quit
 
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();

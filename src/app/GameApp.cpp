@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/FrontEnd.h"
 #include "backend/ReferenceBackend.h"
 #include "core/FatalError.h"
 #include "core/GameSettings.h"
@@ -13,6 +14,7 @@
 #include "platform/http/CurlHttpTransport.h"
 #include "platform/http/UrlRules.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/ShowcaseScene.h"
 
 #include <chrono>
 #include <cstdio>
@@ -89,6 +91,13 @@ std::shared_ptr<void> StartOnline(std::string& error) {
     return holder;
 }
 
+// Input, drawing and the extra scenes of the front end; the scene to start in, or -1.
+int StartFrontEnd(Engine& engine, FrontEnd& frontEnd, const CommandLine& options, std::string& error) {
+    scenes::RegisterShowcaseScene(engine);
+    frontEnd.Attach(engine);
+    return FrontEnd::StartScene(engine, options.scene, error);
+}
+
 } // namespace
 
 int RunGame(const CommandLine& options) {
@@ -113,10 +122,7 @@ int RunGame(const CommandLine& options) {
     if (!online) return Fail(error);
 
     bool headless = options.headless;
-    if (!headless) {
-        Log::Warning("no window support in this build; running headless at wall-clock pace");
-        headless = true;
-    }
+    FrontEnd frontEnd(options, headless); // a window unless headless, or when there is no display
     bool simulated = headless && !options.realtime && options.headless;
 
     SystemClock systemClock;
@@ -125,7 +131,9 @@ int RunGame(const CommandLine& options) {
     Random random;
     Engine engine(clock, random);
     scenes::RegisterGameScenes(engine);
-    engine.LoadSceneNow(0);
+    int startScene = StartFrontEnd(engine, frontEnd, options, error);
+    if (startScene < 0) return Fail(error);
+    engine.LoadSceneNow(startScene);
 
     const double frame = 1.0 / 60.0;
     auto nextFrame = std::chrono::steady_clock::now();

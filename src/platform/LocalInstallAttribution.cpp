@@ -29,10 +29,13 @@ LocalInstallAttribution::Identity LocalInstallAttribution::LoadOrCreate(const st
             std::stringstream text;
             text << in.rdbuf();
             auto j = nlohmann::json::parse(text.str(), nullptr, false);
-            if (j.is_object() && j.value("userId", std::string()).size() == 36 &&
-                Uuid::IsCanonical(j.value("userId", std::string())) &&
-                Uuid::IsCanonical(j.value("advertisingId", std::string())))
-                return {j["userId"], j["advertisingId"]};
+            auto textOf = [&](const char* key) {
+                auto it = j.is_object() ? j.find(key) : j.end();
+                return j.is_object() && it != j.end() && it->is_string() ? it->get<std::string>()
+                                                                         : std::string();
+            };
+            Identity kept{textOf("userId"), textOf("advertisingId")};
+            if (Uuid::IsCanonical(kept.userId) && Uuid::IsCanonical(kept.advertisingId)) return kept;
         }
     }
     // Missing or damaged: a new identity, written whole to a side file and moved into place.

@@ -4,6 +4,8 @@
 #include "platform/Log.h"
 #include "platform/http/HttpTransport.h"
 #include "platform/http/UrlRules.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -45,25 +47,55 @@ Async<void> Load(Ref<WebView> view, std::string url,
 
 } // namespace
 
+namespace {
+
+// A button with a label, `height` tall, its top `top` below its parent's top.
+Button* AddButton(SceneObject* parent, const std::string& name, const std::string& label, float top,
+                  float height, Color fill) {
+    SceneObject* o = parent->CreateChild(name);
+    o->rect().SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    o->rect().pivot = {0.5f, 1.0f};
+    o->rect().anchoredPosition = {0, -top};
+    o->rect().sizeDelta = {800, height};
+    o->AddComponent<Image>()->color = fill;
+    auto* button = o->AddComponent<Button>();
+    SceneObject* textObject = o->CreateChild("Label");
+    textObject->rect().Stretch();
+    auto* text = textObject->AddComponent<Text>();
+    text->text = label;
+    text->fontSize = 48;
+    text->color = Color::White();
+    text->raycastTarget = false;
+    return button;
+}
+
+} // namespace
+
 void WebView::OnCreated() {
+    object().AddComponent<Canvas>()->sortingOrder = 10000; // over everything else
     auto* background = object().AddComponent<Image>();
     background->color = Color(0.97f, 0.97f, 0.97f, 1.0f);
     SceneObject* title = object().CreateChild("Title");
-    title->rect().anchorMin = {0.0f, 1.0f};
-    title->rect().anchorMax = {1.0f, 1.0f};
+    title->rect().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     title->rect().sizeDelta = {-80, 160};
-    title->rect().anchoredPosition = {0, -120};
+    title->rect().anchoredPosition = {0, -160};
     titleText_ = title->AddComponent<Text>();
     titleText_->color = Color(0.1f, 0.1f, 0.2f, 1.0f);
     titleText_->fontSize = 56;
     titleText_->bold = true;
     SceneObject* body = object().CreateChild("Body");
-    body->rect().Stretch();
-    body->rect().sizeDelta = {-120, -480};
+    body->rect().SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    body->rect().sizeDelta = {-120, 200};
+    body->rect().anchoredPosition = {0, -360};
     bodyText_ = body->AddComponent<Text>();
     bodyText_->color = Color(0.15f, 0.15f, 0.15f, 1.0f);
-    bodyText_->fontSize = 44;
-    bodyText_->alignment = Text::Align::Top;
+    bodyText_->fontSize = 40;
+    linkList_ = object().CreateChild("Links");
+    linkList_->rect().Stretch();
+    Button* close = AddButton(&object(), "Close", "Close", 1700, 120, Color(0.45f, 0.45f, 0.5f, 1.0f));
+    close->onClick.AddListener([self = Ref<WebView>(this)] {
+        if (self) self->RequestClose();
+    });
 }
 
 void WebView::LoadUrl(const std::string& url) {
@@ -103,12 +135,17 @@ void WebView::RequestClose() {
 
 void WebView::ShowPage() {
     if (titleText_) titleText_->SetText(title_.empty() ? url_ : title_);
-    if (!bodyText_) return;
-    std::string body;
-    if (status_ == 0) body = "This page could not be loaded.";
-    for (size_t i = 0; i < links_.size(); ++i)
-        body += "<u>" + links_[i].text + "</u>\n\n";
-    bodyText_->SetText(body);
+    if (bodyText_) bodyText_->SetText(status_ == 0 ? "This page could not be loaded." : "");
+    if (!linkList_) return;
+    for (SceneObject* old : linkList_->children())
+        Component::Destroy(old);
+    for (size_t i = 0; i < links_.size(); ++i) {
+        Button* b = AddButton(linkList_, "Link" + std::to_string(i), links_[i].text, 600 + 180.0f * i, 140,
+                              Color(0.0f, 0.44f, 0.73f, 1.0f));
+        b->onClick.AddListener([self = Ref<WebView>(this), i] {
+            if (self) self->FollowLink(i);
+        });
+    }
 }
 
 void WebView::ReadPage(const std::string& html, const std::string& address, std::string& title,

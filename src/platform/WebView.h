@@ -10,10 +10,10 @@ namespace sp {
 
 class Text;
 
-// The in-app web view's stand-in: a full-screen panel that loads a page through the HTTP
-// transport (redirects followed), shows its title and its links, follows a link when the player
-// picks one, and reports every address it has finished loading. Pages are read, not run: no
-// scripts, no forms.
+// The in-app web view's stand-in: a full-screen panel (on top of every other canvas) that loads
+// a page through the HTTP transport (redirects followed), shows its title and its links as
+// buttons, follows a link when the player picks one, and reports every address it has finished
+// loading. A close button asks to close it. Pages are read, not run: no scripts, no forms.
 class WebView : public Component {
 public:
     struct Link {
@@ -57,6 +57,7 @@ private:
     uint64_t loadNumber_ = 0;
     Text* titleText_ = nullptr;
     Text* bodyText_ = nullptr;
+    SceneObject* linkList_ = nullptr;
 };
 
 } // namespace sp

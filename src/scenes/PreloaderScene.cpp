@@ -23,10 +23,14 @@
 #include "persistence/SuitcaseSaveManager.h"
 #include "persistence/SuperSlotsSaveManager.h"
 #include "persistence/SuperSpinSaveManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "scenes/AnimationCurveTemplates.h"
 #include "scenes/SceneBuilders.h"
+#include "sound/SoundLibrary.h"
+#include "sound/SoundManager.h"
 
 namespace sp::scenes {
 
@@ -36,32 +40,78 @@ void BuildSplash(Engine& e) {
     SceneObject* canvas = e.CreateObject("SplashCanvas");
     canvas->MarkSurvivesSceneLoads(); // the fade plays over the main menu as it appears
     canvas->rect().sizeDelta = {1080, 1920};
+    canvas->AddComponent<Canvas>()->sortingOrder = 100; // over the scene that loads under it
     auto* splash = canvas->AddComponent<SplashScreen>();
 
     auto* background = canvas->CreateChild("Background")->AddComponent<Image>();
     background->rect().Stretch();
-    background->color = Color::Hex(0x2B1055);
+    background->sprite = "bg/splash";
+    background->color = Color::White();
+
+    auto* glow = canvas->CreateChild("Glow")->AddComponent<Image>();
+    glow->rect().anchoredPosition = {0, 300};
+    glow->rect().sizeDelta = {900, 900};
+    glow->sprite = "glow";
+    glow->color = Color::Hex(0xFFD54F).WithAlpha(0.35f);
+
+    auto* ticket = canvas->CreateChild("Ticket")->AddComponent<Image>();
+    ticket->rect().anchoredPosition = {0, 470};
+    ticket->rect().sizeDelta = {300, 300};
+    ticket->sprite = "icon/ticket";
 
     auto* logo = canvas->CreateChild("Logo")->AddComponent<Text>();
-    logo->rect().anchoredPosition = {0, 260};
-    logo->rect().sizeDelta = {900, 200};
+    logo->rect().anchoredPosition = {0, 200};
+    logo->rect().sizeDelta = {1000, 200};
     logo->text = "Scratchpot";
-    logo->fontSize = 120;
+    logo->fontSize = 150;
     logo->bold = true;
     logo->color = Color::Hex(0xFFD34E);
+    logo->outlineWidth = 8;
+    logo->outlineColor = Color::Hex(0x7A2E00);
+    logo->shadowOffset = {0, -12};
+    logo->shadowColor = Color(0.05f, 0, 0.15f, 0.6f);
+
+    auto* tagline = canvas->CreateChild("Tagline")->AddComponent<Text>();
+    tagline->rect().anchoredPosition = {0, 60};
+    tagline->rect().sizeDelta = {1000, 80};
+    tagline->text = "Scratch <sprite index=2> Match <sprite index=1> Win!";
+    tagline->fontSize = 56;
+    tagline->bold = true;
+
+    auto* sparkles = canvas->CreateChild("Sparkles")->AddComponent<ParticleEffect>();
+    sparkles->rect().anchoredPosition = {0, 300};
+    sparkles->emitBox = {900, 500};
+    sparkles->rate = 10;
+    sparkles->burst = 8;
+    sparkles->speedMin = 10;
+    sparkles->speedMax = 40;
+    sparkles->gravity = {0, 0};
+    sparkles->spread = 360;
+    sparkles->lifetime = 1.6f;
+    sparkles->startSize = 56;
+    sparkles->endSize = 4;
+    sparkles->startColor = Color::Hex(0xFFF3B0);
 
     SceneObject* bar = canvas->CreateChild("ProgressBar");
     bar->rect().anchoredPosition = {0, -420};
-    bar->rect().sizeDelta = {720, 44};
+    bar->rect().sizeDelta = {760, 64};
     auto* track = bar->AddComponent<Image>();
-    track->color = Color::Hex(0x14082B);
+    track->sprite = "bar/track";
+    track->type = Image::Type::Sliced;
     auto* fill = bar->CreateChild("Fill")->AddComponent<Image>();
     fill->rect().Stretch();
-    fill->color = Color::Hex(0xFFB627);
+    fill->sprite = "bar/fill";
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0;
     splash->fillProgress = fill;
+
+    auto* loading = canvas->CreateChild("Loading")->AddComponent<Text>();
+    loading->rect().anchoredPosition = {0, -350};
+    loading->rect().sizeDelta = {760, 60};
+    loading->text = "Loading...";
+    loading->fontSize = 40;
+    loading->color = Color(1, 1, 1, 0.85f);
 
     auto* status = canvas->CreateChild("Status")->AddComponent<Text>();
     status->rect().anchoredPosition = {0, -560};
@@ -107,6 +157,7 @@ void BuildPreloader(Engine& e) {
     AddManager<PlayerProfileManager>(e, "PlayerProfileManager");
     AddManager<LocalNotificationsManager>(e, "LocalNotificationsManager");
     AddManager<AdsManager>(e, "AdsManager");
+    AddManager<SoundManager>(e, "SoundManager")->soundsData = SoundLibrary::GameSounds();
     BuildSplash(e);
 }
 

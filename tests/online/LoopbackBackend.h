@@ -4,7 +4,9 @@
 #include "backend/ReferenceBackend.h"
 #include "core/GameSettings.h"
 #include "online/RecordingTransport.h"
+#include "platform/IoActivity.h"
 #include "platform/StorageFolders.h"
+#include "platform/WorkerPool.h"
 #include "platform/http/CurlHttpTransport.h"
 #include "support/TestWorld.h"
 
@@ -56,11 +58,11 @@ public:
         server->Stop();
     }
 
-    // One frame: 1/60 s of manual time, or none while a request is in flight (then the frame
-    // waits for the sockets first, so that the loop does not spin).
+    // One frame: 1/60 s of manual time, or none while a request or a file job is in flight (then
+    // the frame waits for them a little first, so that the loop does not spin).
     void Step() {
-        if (transport->InFlight() > 0) {
-            transport->WaitForActivity(5);
+        if (transport->InFlight() > 0 || WorkerPool::Shared().Busy()) {
+            IoActivity::Settle(5); // requests and file jobs
             Frame(0);
         } else {
             Frame();

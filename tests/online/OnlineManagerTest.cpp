@@ -33,7 +33,7 @@ TEST(OnlineManager, BootCorrectsTheClockLoadsTheProfileAndKnowsVaultAndWallet) {
     EXPECT_EQ(save->ps.screenTime, 77);
     EXPECT_FALSE(save->ps.soundOn) << "read back from its saved form";
     EXPECT_EQ(save->countryIso, "DE");
-    ASSERT_TRUE(PlayerProfileManager::instance()->isLoaded());
+    ASSERT_TRUE(w.RunUntilOnline([] { return PlayerProfileManager::instance()->isLoaded(); }, 1));
     EXPECT_EQ(PlayerProfileManager::instance()->profileSave(), &save->ps);
 
     EXPECT_EQ(online.VaultAmont(), 25);

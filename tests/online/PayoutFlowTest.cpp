@@ -1,6 +1,8 @@
 #include "online/OnlineWorld.h"
 #include "online/PaypalSignInPanel.h"
 #include "platform/WebView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,14 @@ protected:
         EXPECT_EQ(View()->status(), 200);
         EXPECT_NE(View()->url().find("/payout/v1/paypal/signin?session="), std::string::npos)
             << View()->url();
-        ASSERT_TRUE(View()->FollowLink(link)) << View()->links().size();
+        // The player taps the link's button.
+        Button* tapped = nullptr;
+        for (Button* b : View()->object().GetComponentsInChildren<Button>())
+            if (Text* label = b->object().GetComponentInChildren<Text>(); label && label->text == link)
+                tapped = b;
+        ASSERT_NE(tapped, nullptr) << View()->links().size() << " links";
+        tapped->Click();
+        EXPECT_TRUE(View()->isLoading());
     }
 
     OnlineWorld w{[](backend::BackendSettings& s) { s.payoutProviders = nlohmann::json::parse(Providers); }};
@@ -103,7 +112,8 @@ TEST_F(PayoutFlow, ADeclinedSignInReportsOnceAndPaysNothing) {
 TEST_F(PayoutFlow, ClosingTheSignInEarlyCountsAsFailed) {
     auto results = Pay(2);
     ASSERT_TRUE(w.RunUntilOnline([&] { return View() && !View()->isLoading(); }, 10));
-    View()->RequestClose();
+    Button* close = View()->object().Find("Close")->GetComponent<Button>();
+    close->Click();
     ASSERT_TRUE(w.RunUntilOnline([&] { return !task.IsRunning(); }, 10));
     EXPECT_EQ(*results, std::vector<RequestPayoutResult>{RequestPayoutResult::PaypalLoginFailed});
 }

@@ -59,7 +59,13 @@ bool StartsWithNoCase(const std::string& s, const char* prefix) {
 
 void GlobalInit() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // Names are looked up on libcurl's resolver threads; a build without them would wait for
+        // the lookup inside a frame.
+        if (!(curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS))
+            Log::Warning("[Http] this libcurl resolves host names synchronously; a lookup can stall a frame");
+    });
 }
 
 } // namespace
