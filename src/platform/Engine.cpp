@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace sp {
@@ -232,6 +233,9 @@ void Engine::LoadSceneNow(int index) {
     int previous = activeScene_;
     activeScene_ = index;
     activeSceneName_ = scene->name;
+    char at[32];
+    std::snprintf(at, sizeof at, "%.3f", time_.time);
+    Log::Info("Scene " + std::to_string(index) + " (" + scene->name + ") loaded at " + at + " s");
     auto build = scene->build; // the builder may add scenes
     Build([&] { build(*this); });
     auto listeners = sceneListeners_;
