@@ -46,6 +46,12 @@ CREATE TABLE IF NOT EXISTS events (
     received_at TEXT NOT NULL
 );
 )");
+    // Databases made before events kept their batch get the column; their old events count as
+    // batch 0.
+    bool hasBatch = false;
+    for (auto columns = db_.Prepare("PRAGMA table_info(events)"); columns.Step();)
+        hasBatch = hasBatch || columns.Text(1) == "batch";
+    if (!hasBatch) db_.Exec("ALTER TABLE events ADD COLUMN batch INTEGER NOT NULL DEFAULT 0");
 }
 
 std::optional<std::string> BackendStore::LoadProfile(const std::string& player) {

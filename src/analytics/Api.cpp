@@ -77,8 +77,7 @@ std::shared_ptr<Api> Api::Create(Settings settings) {
 }
 
 Api::Api(Settings settings, uint64_t seed)
-    : settings_(std::move(settings)), uuidRandom_(seed), pauseTime_(DateTime::FromTicks(0)),
-      nextUpload_(DateTime::FromTicks(0)) {
+    : settings_(std::move(settings)), uuidRandom_(seed), pauseTime_(DateTime::FromTicks(0)) {
     std::string host = settings_.host;
     while (!host.empty() && host.back() == '/')
         host.pop_back();
@@ -87,6 +86,10 @@ Api::Api(Settings settings, uint64_t seed)
 
 DateTime Api::Now() {
     return Engine::Current().clock().UtcNow();
+}
+
+double Api::Seconds() {
+    return Engine::Current().clock().MonotonicSeconds();
 }
 
 std::filesystem::path Api::BackupPath() {
@@ -139,7 +142,7 @@ Async<void> Api::AddEvent(std::string eventName, EventType type, std::unique_ptr
 }
 
 void Api::Tick() {
-    if (!isInitialized_ || flushingEventsSemaphore_.IsLocked() || Now() < nextUpload_) return;
+    if (!isInitialized_ || flushingEventsSemaphore_.IsLocked() || Seconds() < nextUpload_) return;
     Flush();
 }
 
@@ -164,7 +167,7 @@ Async<void> Api::Flush() {
         eventCache_.insert(eventCache_.end(), std::make_move_iterator(batch.begin()),
                            std::make_move_iterator(batch.end()));
     }
-    nextUpload_ = Now() + TimeSpan::FromSeconds(minUploadDelaySeconds);
+    nextUpload_ = Seconds() + minUploadDelaySeconds;
 }
 
 Async<bool> Api::SendBatch(std::vector<std::string> batch) {
@@ -180,7 +183,13 @@ Async<bool> Api::SendBatch(std::vector<std::string> batch) {
     request.body = BatchBody(batch);
     request.timeoutSeconds = requestTimeoutSeconds;
     Log::Info("[Online] Setting app id: " + settings_.packageId);
-    HttpResponse response = co_await HttpTransport::Current().Send(std::move(request));
+    HttpResponse response;
+    try {
+        response = co_await HttpTransport::Current().Send(std::move(request));
+    } catch (const std::exception& e) {
+        response.status = 0; // a transport that failed instead of answering: the batch is kept
+        response.error = e.what();
+    }
     if (response.status != 200) {
         Log::Error("Api call [" + std::string(resultTypeName) + "]: " + std::to_string(response.status));
         co_return false;
@@ -220,7 +229,11 @@ void Api::ParkQueue() {
         if (auto text = LocalFilePathAssistant::LoadFromPath(path, "")) {
             std::string reason;
             size_t dropped = 0;
-            if (auto earlier = ParseBackup(*text, reason, dropped)) backup.e = std::move(*earlier);
+            if (auto earlier = ParseBackup(*text, reason, dropped))
+                backup.e = std::move(*earlier);
+            else
+                Log::Error("Event backup " + path.filename().string() + " is damaged (" + reason +
+                           "); replaced");
         }
     }
     backup.e.insert(backup.e.end(), eventCache_.begin(), eventCache_.end());

@@ -79,7 +79,9 @@ public:
     const std::optional<std::string>& userId() const { return userId_; }
     const std::string& sessionId() const { return sessionId_; }
     const std::vector<std::string>& eventCache() const { return eventCache_; }
-    DateTime nextUpload() const { return nextUpload_; }
+    // Earliest time of the next flush, on the device's monotonic clock (a wall clock set back
+    // must not hold the events back).
+    double nextUpload() const { return nextUpload_; }
     bool isFlushing() const { return flushingEventsSemaphore_.IsLocked(); }
     // The parked-queue file: "fsoc.dat" in the cache folder.
     static std::filesystem::path BackupPath();
@@ -97,7 +99,8 @@ private:
     Async<bool> SendBatch(std::vector<std::string> batch);
     void ParkQueue();
     void RestoreQueue();
-    static DateTime Now();
+    static DateTime Now();   // UTC
+    static double Seconds(); // monotonic
 
     Settings settings_;
     std::string serviceAddress_;
@@ -110,7 +113,7 @@ private:
     std::vector<std::string> eventCache_;
     AsyncLock eventCacheSemaphore_;
     AsyncLock flushingEventsSemaphore_;
-    DateTime nextUpload_{};
+    double nextUpload_ = -1e300;
 };
 
 } // namespace sp

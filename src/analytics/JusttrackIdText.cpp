@@ -7,6 +7,10 @@
 
 namespace sp {
 
+void JusttrackIdText::OnCreated() {
+    if (Text* text = GetComponent<Text>()) text->raycastTarget = true;
+}
+
 void JusttrackIdText::OnShown() {
     Text* text = GetComponent<Text>();
     if (!text) return;

@@ -77,6 +77,8 @@ protected:
     void OnCreated() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
+    // Events not yet sent are parked as on a pause, so that the next run sends them.
+    void OnQuit() override;
 
 private:
     FrameTask StartUp();

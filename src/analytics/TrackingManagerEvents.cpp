@@ -44,6 +44,10 @@ void TrackingManager::OnPause(bool paused) {
     analyticsApi->OnPause(paused);
 }
 
+void TrackingManager::OnQuit() {
+    analyticsApi->OnPause(true);
+}
+
 // ---- In-house events ----
 
 void TrackingManager::SendAppStartSystem() {

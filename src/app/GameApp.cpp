@@ -32,17 +32,6 @@ int Fail(const std::string& reason) {
     return 1;
 }
 
-// Input, drawing and the extra scenes of the front end; the scene to start in, or -1.
-int StartFrontEnd(Engine& engine, FrontEnd& frontEnd, const CommandLine& options, std::string& error) {
-    scenes::RegisterShowcaseScene(engine);
-    scenes::RegisterPopupScenes(engine);
-    frontEnd.Attach(engine);
-    // headless play: the cards play themselves (staying for a screenshot still to come)
-    if (options.autoplay >= 0)
-        Autoplay::Start(engine, *frontEnd.scripted(), options.autoplay, options.screenshot.empty());
-    return FrontEnd::StartScene(engine, options.scene, error);
-}
-
 // Readies the game's network before the engine starts. In "embedded" mode (the default) the
 // reference backend starts in this process on a loopback port with its data in the persistent
 // data folder, and the game talks to it over HTTP as to a remote one; in "remote" mode the
@@ -102,6 +91,17 @@ std::shared_ptr<void> StartOnline(std::string& error) {
     auto holder = std::make_shared<Holder>();
     holder->server = std::move(server);
     return holder;
+}
+
+// Input, drawing and the extra scenes of the front end; the scene to start in, or -1.
+int StartFrontEnd(Engine& engine, FrontEnd& frontEnd, const CommandLine& options, std::string& error) {
+    scenes::RegisterShowcaseScene(engine);
+    scenes::RegisterPopupScenes(engine);
+    frontEnd.Attach(engine);
+    // headless play: the cards play themselves (staying for a screenshot still to come)
+    if (options.autoplay >= 0)
+        Autoplay::Start(engine, *frontEnd.scripted(), options.autoplay, options.screenshot.empty());
+    return FrontEnd::StartScene(engine, options.scene, error);
 }
 
 } // namespace

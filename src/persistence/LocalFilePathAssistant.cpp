@@ -106,14 +106,14 @@ void LocalFilePathAssistant::LoadFileThreaded(const std::string& name, FilePath 
                                               const std::string& key,
                                               std::function<void(std::optional<std::string>)> callback) {
     auto path = GetFullPath(name, folder);
-    Engine* engine = &Engine::Current();
+    std::shared_ptr<MainThreadQueue> mainThread = Engine::Current().MainThread();
     if (!path) {
-        engine->PostToMainThread([callback] { callback(std::nullopt); });
+        mainThread->Post([callback] { callback(std::nullopt); });
         return;
     }
-    WorkerPool::Shared().Run([engine, path = *path, key, callback = std::move(callback)] {
+    WorkerPool::Shared().Run([mainThread, path = *path, key, callback = std::move(callback)] {
         auto result = std::make_shared<std::optional<std::string>>(LoadFromPath(path, key));
-        engine->PostToMainThread([callback, result] { callback(std::move(*result)); });
+        mainThread->Post([callback, result] { callback(std::move(*result)); });
     });
 }
 

@@ -1,5 +1,7 @@
 #include "persistence/SaveManager.h"
 
+#include "online/PlayerProfileManager.h"
+
 #include "config/CsvLoadingManager.h"
 #include "core/GameSettings.h"
 #include "economy/InventoryManager.h"
@@ -123,6 +125,7 @@ void SaveManager::ResetAll() {
         LocalFilePathAssistant::DeleteFile(SaveFileName, LocalFilePathAssistant::FilePath::SaveFolder);
     saveObject_->ResetRecords();
     if (InventoryManager* inventory = InventoryManager::instanceOrNull()) inventory->Reload();
+    if (PlayerProfileManager* profile = PlayerProfileManager::instanceOrNull()) profile->Reload();
     auto reload = [](CommonSaveManager* m) {
         if (m) m->Reload();
     };

@@ -7,8 +7,8 @@
 
 namespace sp {
 
-// The system clipboard. The window layer installs the real one; without a window (headless,
-// tests) the text is kept in the process.
+// The system clipboard: SDL's while a window is open on a real video driver; without one
+// (headless, tests) the text is kept in the process. Tests may install their own.
 class Clipboard {
 public:
     static void SetText(const std::string& text);
@@ -21,6 +21,8 @@ public:
     static void Install(Backend backend);
 
 private:
+    static bool SystemClipboardAvailable();
+
     static inline Backend backend_;
     static inline std::string text_;
     static inline StaticReset reset_{[] {

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace sp {
@@ -26,6 +27,7 @@ Engine::Engine(Clock& clock, Random& random) : clock_(clock), random_(random) {
 }
 
 Engine::~Engine() {
+    mainThread_->Close();
     DestroyAll();
     scheduler_.StopAll();
     current = nullptr;
@@ -64,12 +66,7 @@ void Engine::RunFrame() {
 }
 
 void Engine::RunIo() {
-    std::vector<std::function<void()>> work;
-    {
-        std::lock_guard lock(postedMutex_);
-        work.swap(posted_);
-    }
-    for (auto& w : work)
+    for (auto& w : mainThread_->Take())
         w();
     std::vector<int> ids;
     for (auto& [id, f] : ioPollers_)
@@ -236,6 +233,9 @@ void Engine::LoadSceneNow(int index) {
     int previous = activeScene_;
     activeScene_ = index;
     activeSceneName_ = scene->name;
+    char at[32];
+    std::snprintf(at, sizeof at, "%.3f", time_.time);
+    Log::Info("Scene " + std::to_string(index) + " (" + scene->name + ") loaded at " + at + " s");
     auto build = scene->build; // the builder may add scenes
     Build([&] { build(*this); });
     auto listeners = sceneListeners_;
@@ -285,11 +285,6 @@ void Engine::DoQuit() {
         if (c && c->shown_) Guarded("OnQuit", c, [&] { c->OnQuit(); });
     }
     DestroyAll();
-}
-
-void Engine::PostToMainThread(std::function<void()> work) {
-    std::lock_guard lock(postedMutex_);
-    posted_.push_back(std::move(work));
 }
 
 int Engine::AddIoPoller(std::function<void()> poller) {

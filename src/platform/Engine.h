@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/Clock.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/TaskScheduler.h"
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -101,7 +101,9 @@ public:
 
     // ---- Threads and platform hooks ----
     // Work handed to the main thread (thread-safe); it runs in the next frame's I/O step.
-    void PostToMainThread(std::function<void()> work);
+    void PostToMainThread(std::function<void()> work) { mainThread_->Post(std::move(work)); }
+    // The queue itself, for workers that may outlive the engine.
+    std::shared_ptr<MainThreadQueue> MainThread() const { return mainThread_; }
     int AddIoPoller(std::function<void()> poller);
     void RemoveIoPoller(int id);
     std::function<void()> inputHook;
@@ -152,8 +154,7 @@ private:
     bool hasQuit_ = false;
     int exitCode_ = 0;
 
-    std::mutex postedMutex_;
-    std::vector<std::function<void()>> posted_;
+    std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
     std::vector<std::pair<int, std::function<void()>>> ioPollers_;
     int nextPollerId_ = 1;
 };

@@ -33,20 +33,19 @@ public:
     template <class F> auto RunAsync(F work) -> Async<std::invoke_result_t<F>> {
         using R = std::invoke_result_t<F>;
         AsyncSource<R> source;
-        Engine* engine = &Engine::Current();
+        std::shared_ptr<MainThreadQueue> engine = Engine::Current().MainThread();
         Run([source, engine, work = std::move(work)]() mutable {
             try {
                 if constexpr (std::is_void_v<R>) {
                     work();
-                    engine->PostToMainThread([source]() mutable { source.SetResult(); });
+                    engine->Post([source]() mutable { source.SetResult(); });
                 } else {
                     auto result = std::make_shared<R>(work());
-                    engine->PostToMainThread(
-                        [source, result]() mutable { source.SetResult(std::move(*result)); });
+                    engine->Post([source, result]() mutable { source.SetResult(std::move(*result)); });
                 }
             } catch (...) {
                 auto e = std::current_exception();
-                engine->PostToMainThread([source, e]() mutable { source.SetException(e); });
+                engine->Post([source, e]() mutable { source.SetException(e); });
             }
         });
         return source.GetAsync();

@@ -5,6 +5,8 @@
 #include "platform/Clipboard.h"
 #include "platform/LocalInstallAttribution.h"
 #include "platform/WorkerPool.h"
+#include "platform/input/EventSystem.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 #include <fstream>
@@ -14,9 +16,14 @@ namespace {
 
 TEST(JusttrackIdTextTest, ShowsThePlayerIdWhenShownAndCopiesItWhenTapped) {
     AnalyticsWorld world;
+    EventSystem events(world.engine);
     world.SpawnTracking();
+    SceneObject* canvas = world.Spawn("Canvas");
+    canvas->rect().sizeDelta = {Canvas::ReferenceWidth, Canvas::ReferenceHeight};
     SceneObject* label = world.engine.Build([&] {
-        SceneObject* o = world.engine.CreateObject("PlayerId");
+        SceneObject* o = canvas->CreateChild("PlayerId");
+        o->rect().anchoredPosition = {0, -700};
+        o->rect().sizeDelta = {800, 80};
         o->AddComponent<Text>();
         o->AddComponent<JusttrackIdText>();
         return o;
@@ -31,6 +38,13 @@ TEST(JusttrackIdTextTest, ShowsThePlayerIdWhenShownAndCopiesItWhenTapped) {
     label->SetActive(true);
     EXPECT_EQ(text->text, "player-77");
 
+    events.PointerDown(0, Canvas::WorldToScreen({0, -700}));
+    events.PointerUp(0, Canvas::WorldToScreen({0, -700}));
+    EXPECT_EQ(Clipboard::GetText(), "player-77") << "a tap on the text copies it";
+    Clipboard::SetText("something else");
+    events.PointerDown(0, Canvas::WorldToScreen({0, 700}));
+    events.PointerUp(0, Canvas::WorldToScreen({0, 700}));
+    EXPECT_EQ(Clipboard::GetText(), "something else") << "a tap elsewhere does not";
     idText->OnTapped();
     EXPECT_EQ(Clipboard::GetText(), "player-77");
 }

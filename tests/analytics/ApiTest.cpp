@@ -189,6 +189,17 @@ TEST(ApiFlush, AFailedBatchGoesBehindNewerEventsAndIsSentAgain) {
     EXPECT_TRUE(api->eventCache().empty());
 }
 
+TEST(ApiFlush, AWallClockSetBackDoesNotHoldTheEventsBack) {
+    AnalyticsWorld world;
+    auto api = world.StartedApi();
+    api->Tick();
+    world.clock.SetUtc(world.clock.UtcNow() - TimeSpan::FromDays(1)); // the player turns the clock back
+    api->AddEvent("screen_time", EventType::game_specific, Numbered(1));
+    world.RunFor(5.1);
+    api->Tick();
+    EXPECT_EQ(world.transport->sent.size(), 1u);
+}
+
 TEST(ApiFlush, NoAnswerCountsAsFailure) {
     AnalyticsWorld world;
     auto api = world.StartedApi();
@@ -211,7 +222,7 @@ TEST(ApiFlush, FlushesAtLeastFiveSecondsApartAndNeverTwoAtOnce) {
     };
     world.Frame();
     api->Tick();
-    EXPECT_EQ(api->nextUpload(), world.clock.UtcNow() + TimeSpan::FromSeconds(5))
+    EXPECT_EQ(api->nextUpload(), world.clock.MonotonicSeconds() + 5.0)
         << "the first tick flushes the empty queue, which only moves the next upload";
     tickFor(1.0 - TestWorld::FrameSeconds);
     api->AddEvent("screen_time", EventType::game_specific, Numbered(1));

@@ -302,5 +302,15 @@ TEST_F(TrackingTest, ForwardsTheFrameTickAndPauses) {
     EXPECT_EQ(tracking->analyticsApi->eventCache().size(), 1u);
 }
 
+TEST_F(TrackingTest, QuittingParksWhatWasNotSentForTheNextRun) {
+    tracking->TrackFtueAction("1st_card_scratched.user");
+    std::vector<std::string> queued = tracking->analyticsApi->eventCache();
+    world.engine.Quit();
+    world.Frame();
+    ASSERT_TRUE(world.engine.hasQuit());
+    auto next = world.StartedApi();
+    EXPECT_EQ(next->eventCache(), queued);
+}
+
 } // namespace
 } // namespace sp::test

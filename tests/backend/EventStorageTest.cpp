@@ -1,4 +1,5 @@
 #include "backend/BackendTestServer.h"
+#include "backend/SqliteDatabase.h"
 
 namespace sp::test {
 namespace {
@@ -29,6 +30,26 @@ TEST(BackendEventStorage, KeepsEachEventAsSentWithItsBatch) {
     auto list = nlohmann::ordered_json::parse(listed->body);
     EXPECT_EQ(list[0]["event"].dump(), first);
     EXPECT_EQ(list[2]["batch"], stored[2].batch);
+}
+
+TEST(BackendEventStorage, ADatabaseFromBeforeBatchesKeepsItsEventsAndTakesNewOnes) {
+    TempDir dir;
+    auto file = dir.path() / "old.db";
+    {
+        backend::SqliteDatabase old(file);
+        old.Exec(
+            "CREATE TABLE events (id INTEGER PRIMARY KEY AUTOINCREMENT, application_id TEXT NOT NULL, "
+            "body TEXT NOT NULL, received_at TEXT NOT NULL);"
+            "INSERT INTO events (application_id, body, received_at) VALUES ('app', '{\"old\":1}', 'then');");
+    }
+    backend::BackendStore store(file);
+    store.AddEvents("app", {R"({"new":2})"}, "now");
+    auto events = store.Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].text, R"({"old":1})");
+    EXPECT_EQ(events[0].batch, 0);
+    EXPECT_EQ(events[1].text, R"({"new":2})");
+    EXPECT_EQ(events[1].batch, 1);
 }
 
 } // namespace

@@ -39,8 +39,10 @@ public:
                             const std::string& a) override {
         published.push_back(name + "|" + c + "|" + e + "|" + a);
     }
-    void PublishPredefinedEvent(const PredefinedAttributionEvent&) override {}
-    void ForwardAdImpression(const std::string&) override {}
+    void PublishPredefinedEvent(const PredefinedAttributionEvent& event) override {
+        published.push_back(PredefinedAttributionEvent::KindName(event.kind));
+    }
+    void ForwardAdImpression(const std::string& impressionJson) override { published.push_back(impressionJson); }
 };
 
 class TrackingStartup : public ::testing::Test {

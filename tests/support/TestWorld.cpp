@@ -1,6 +1,7 @@
 #include "support/TestWorld.h"
 
 #include "platform/StaticState.h"
+#include "platform/StorageFolders.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -18,13 +19,17 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
-TestWorld::TestWorld(uint64_t seed, DateTime start) : clock(start), random(seed), engine(clock, random) {
+TestWorld::TestWorld(uint64_t seed, DateTime start)
+    : clock(start), random(seed), engine(clock, random), previousFolders_(StorageFolders::Current()) {
     StaticState::ResetAll();
+    // Nothing a test does may touch the real home folders.
+    StorageFolders::SetCurrent({dir.path() / "data", dir.path() / "cache", StorageFolders::DefaultContent()});
 }
 
 TestWorld::~TestWorld() {
     engine.DestroyAll();
     StaticState::ResetAll();
+    StorageFolders::SetCurrent(previousFolders_);
 }
 
 void TestWorld::Frame(double seconds) {
@@ -33,12 +38,14 @@ void TestWorld::Frame(double seconds) {
 }
 
 void TestWorld::Frames(int count, double seconds) {
-    for (int i = 0; i < count; ++i) Frame(seconds);
+    for (int i = 0; i < count; ++i)
+        Frame(seconds);
 }
 
 void TestWorld::RunFor(double seconds, double frameSeconds) {
     double end = engine.time().unscaledTime + seconds - 1e-9;
-    while (engine.time().unscaledTime < end) Frame(frameSeconds);
+    while (engine.time().unscaledTime < end)
+        Frame(frameSeconds);
 }
 
 bool TestWorld::RunUntil(const std::function<bool()>& condition, double maxSeconds, double frameSeconds) {
@@ -50,6 +57,8 @@ bool TestWorld::RunUntil(const std::function<bool()>& condition, double maxSecon
     return true;
 }
 
-std::filesystem::path SourceDir() { return SCRATCHPOT_SOURCE_DIR; }
+std::filesystem::path SourceDir() {
+    return SCRATCHPOT_SOURCE_DIR;
+}
 
 } // namespace sp::test

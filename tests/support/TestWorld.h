@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/StorageFolders.h"
 
 #include <filesystem>
 #include <functional>
@@ -49,8 +50,12 @@ public:
         return engine.Build([&] { return engine.CreateObject(name); });
     }
     template <class T, class... Args> T* Spawn(const std::string& name, Args&&... args) {
-        return engine.Build([&] { return engine.CreateObject(name)->AddComponent<T>(std::forward<Args>(args)...); });
+        return engine.Build(
+            [&] { return engine.CreateObject(name)->AddComponent<T>(std::forward<Args>(args)...); });
     }
+
+private:
+    StorageFolders previousFolders_;
 };
 
 // The source tree (assets, reference files).
