@@ -64,19 +64,25 @@ std::vector<Item> Items(const std::vector<RichTextRun>& runs, float scale, const
             continue;
         }
         TTF_Font* font = FontFor(r, px);
+        // A piece's width is where it ends in its run, drawn as one string, less where it starts.
+        // The pieces of a run are drawn joined, and measured one by one their hinted widths add
+        // up to several pixels less than that string: the next run would then cover the space.
         size_t i = 0;
+        float start = 0;
         while (i < r.text.size()) {
             bool space = r.text[i] == ' ';
             size_t j = i;
             while (j < r.text.size() && (r.text[j] == ' ') == space)
                 ++j;
+            float end = Measure(font, r.text.substr(0, j));
             Item it;
             it.run = &r;
             it.text = r.text.substr(i, j - i);
             it.space = space;
             it.px = px;
-            it.width = Measure(font, it.text);
+            it.width = std::max(0.0f, end - start);
             items.push_back(std::move(it));
+            start = end;
             i = j;
         }
     }
