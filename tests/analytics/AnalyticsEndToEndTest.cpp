@@ -8,14 +8,12 @@
 #include "platform/Uuid.h"
 #include "platform/WorkerPool.h"
 #include "scenes/SceneBuilders.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
-#include <sys/wait.h>
 
 namespace sp::test {
 namespace {
@@ -153,42 +151,25 @@ TEST(AnalyticsEndToEnd, TheGameSendsItsStartAndResourceEventsInBatches) {
     EXPECT_EQ(resourceLines[3]["kind"], "resource_spent") << "no change counts as spent";
 }
 
-std::string RunGame(const std::string& arguments, int& exitCode) {
-    std::string command =
-        std::string("'") + SCRATCHPOT_BINARY_DIR + "/src/app/scratchpot' " + arguments + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return output;
-}
-
 // The game program itself, headless with its embedded backend: after the run the backend's
 // database holds the start event of the player the attribution stand-in made.
 TEST(AnalyticsEndToEnd, TheHeadlessGameReportsItsStartToItsEmbeddedBackend) {
     TempDir dir;
-    int exitCode = -1;
-    std::string output =
-        RunGame("--headless --seconds 20 --data-dir '" + dir.path().string() + "'", exitCode);
-    ASSERT_EQ(exitCode, 0) << output;
+    ProgramRun run = ProgramRun::HeadlessGame({"--seconds", "20", "--data-dir", dir.path().string()});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream identityFile(dir.path() / "data" / LocalInstallAttribution::IdentityFileName);
-    ASSERT_TRUE(identityFile) << output;
+    ASSERT_TRUE(identityFile) << run.output;
     auto identity = nlohmann::json::parse(identityFile);
     std::string error;
     auto shipped = GameSettings::Load(GameSettings::DefaultFile(), error);
     ASSERT_TRUE(shipped) << error;
     ASSERT_FALSE(shipped->events.authorizationKey.empty());
-    EXPECT_EQ(output.find(shipped->events.authorizationKey), std::string::npos)
+    EXPECT_EQ(run.output.find(shipped->events.authorizationKey), std::string::npos)
         << "the authorization key is never logged";
 
     backend::BackendStore store(dir.path() / "data" / "backend.db");
     auto start = Named(store, "app.start.system");
-    ASSERT_EQ(start.size(), 1u) << output;
+    ASSERT_EQ(start.size(), 1u) << run.output;
     ExpectEnvelope(start[0].event, "core_platform", "1.0.0", identity["userId"]);
     EXPECT_EQ(start[0].event["event_data"]["advertiser_id"], identity["advertisingId"]);
 }

@@ -5,7 +5,6 @@
 #include "core/GameSettings.h"
 #include "online/OnlineManager.h"
 #include "platform/FixedReachability.h"
-#include "platform/StorageFolders.h"
 #include "platform/http/HttpTransport.h"
 #include "support/RecordingAttribution.h"
 #include "support/TestWorld.h"
@@ -59,8 +58,8 @@ public:
     std::deque<Pending> others;
 };
 
-// A test world with the game's storage folders in its temporary folder, event settings of its own
-// and the held transport installed.
+// A test world with the game's storage folders made in its temporary folder, event settings of its
+// own and the held transport installed.
 class AnalyticsWorld : public TestWorld {
 public:
     static constexpr const char* host = "https://events.test.example";
@@ -69,14 +68,7 @@ public:
         "QW5hbHl0aWNzVGVzdEtleUFuYWx5dGljc1Rlc3RLZXlBbmFseXRpY3NUZXN0S2V5QW5hbHl0aWNzVGVzdEtleQ==";
 
     explicit AnalyticsWorld(uint64_t seed = 808) : TestWorld(seed) {
-        StorageFolders f;
-        f.persistentData = dir.path() / "data";
-        f.cache = dir.path() / "cache";
-        f.content = StorageFolders::DefaultContent();
-        std::filesystem::create_directories(f.persistentData);
-        std::filesystem::create_directories(f.cache);
-        previousFolders_ = StorageFolders::Current();
-        StorageFolders::SetCurrent(f);
+        MakeStorageFolders();
         GameSettings s;
         s.events.host = host;
         s.events.applicationId = applicationId;
@@ -88,7 +80,6 @@ public:
         NetworkReachability::Install(network);
         InstallAttribution::Install(attribution);
     }
-    ~AnalyticsWorld() { StorageFolders::SetCurrent(previousFolders_); }
 
     // A client that has had its first resume.
     std::shared_ptr<Api> StartedApi() {
@@ -127,9 +118,6 @@ public:
     std::shared_ptr<HeldTransport> transport;
     std::shared_ptr<FixedReachability> network = std::make_shared<FixedReachability>();
     std::shared_ptr<RecordingAttribution> attribution = std::make_shared<RecordingAttribution>();
-
-private:
-    StorageFolders previousFolders_;
 };
 
 } // namespace sp::test

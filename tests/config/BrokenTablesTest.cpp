@@ -6,14 +6,11 @@
 #include "core/SplashScreen.h"
 #include "platform/ui/Text.h"
 #include "scenes/SceneBuilders.h"
+#include "support/ProgramRun.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
-
-#include <sys/wait.h>
 
 namespace sp::test {
 namespace {
@@ -113,33 +110,17 @@ TEST(BrokenTables, TheSplashScreenStopsAndShowsTheReason) {
     FatalError::Clear();
 }
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
 // Headless frames run as fast as the machine allows while the tables are read on worker
 // threads in real time, so the run is given far more game time than the boot needs: a fatal
 // error ends it at once, and a good start passes the configuration step well before the end.
-GameRun RunGame(const fs::path& content, const fs::path& dataDir) {
-    std::string command = "SCRATCHPOT_ASSETS='" + content.string() + "' '" + SCRATCHPOT_BINARY_DIR +
-                          "/src/app/scratchpot' --headless --seconds 600 --data-dir '" + dataDir.string() +
-                          "' 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
+ProgramRun RunGame(const fs::path& content, const fs::path& dataDir) {
+    return ProgramRun::HeadlessGame({"--seconds", "600", "--data-dir", dataDir.string()},
+                                    {"SCRATCHPOT_ASSETS=" + content.string()});
 }
 
 TEST(BrokenTables, TheShippedTablesTakeTheGamePastTheConfigurationStep) {
     TempDir data;
-    GameRun run = RunGame(Assets(), data.path());
+    ProgramRun run = RunGame(Assets(), data.path());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("Boot step 4 "), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("fatal"), std::string::npos) << run.output;
@@ -150,7 +131,7 @@ TEST(BrokenTables, TheGameExitsAtTheSplashScreenNamingTheTableAndTheRow) {
         BrokenContent content;
         b.apply(content);
         TempDir data;
-        GameRun run = RunGame(content.root(), data.path());
+        ProgramRun run = RunGame(content.root(), data.path());
         EXPECT_EQ(run.exitCode, 1) << b.name << "\n" << run.output;
         EXPECT_NE(run.output.find("scratchpot: fatal: " + std::string(b.reason) + "\n"), std::string::npos)
             << b.name << "\n"

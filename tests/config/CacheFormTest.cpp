@@ -1,13 +1,12 @@
 #include "config/CSVLoader.h"
 #include "platform/Log.h"
+#include "support/ProgramRun.h"
 #include "support/TestWorld.h"
 #include "tools/TableExport.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-
-#include <sys/wait.h>
 
 namespace sp::test {
 namespace {
@@ -117,14 +116,14 @@ TEST(TableTool, WritesCacheFormsAndDumpsAndChecksThem) {
     TempDir dir;
     auto csv = dir.path() / "Prices.csv";
     std::ofstream(csv) << "Id,Coin\na,5\nb,5\n";
-    std::string tool = std::string(SCRATCHPOT_BINARY_DIR) + "/scratchpot-tables";
     std::string out = (dir.path() / "out").string(), dump = (dir.path() / "dump").string();
-    auto run = [&](const std::string& args) {
-        return WEXITSTATUS(std::system((tool + " " + args + " >/dev/null 2>&1").c_str()));
+    auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), (BuildDir() / "scratchpot-tables").string());
+        return ProgramRun::Of(args).exitCode;
     };
 
-    ASSERT_EQ(run("--check --out " + out + " " + csv.string()), 1) << "nothing written yet";
-    ASSERT_EQ(run("--out " + out + " --dump " + dump + " " + csv.string()), 0);
+    ASSERT_EQ(run({"--check", "--out", out, csv.string()}), 1) << "nothing written yet";
+    ASSERT_EQ(run({"--out", out, "--dump", dump, csv.string()}), 0);
     std::ifstream cache(dir.path() / "out" / "PricesBinary.bytes");
     std::string text((std::istreambuf_iterator<char>(cache)), {});
     EXPECT_EQ(text, Cache("Id|Coin#a|5|#b|~|#"));
@@ -132,7 +131,7 @@ TEST(TableTool, WritesCacheFormsAndDumpsAndChecksThem) {
     std::string first;
     std::getline(dumped, first);
     EXPECT_EQ(first, "Id: a\tCoin:5");
-    EXPECT_EQ(run("--check --out " + out + " " + csv.string()), 0);
+    EXPECT_EQ(run({"--check", "--out", out, csv.string()}), 0);
 }
 
 } // namespace

@@ -1,47 +1,28 @@
 #include "backend/ReferenceBackend.h"
 #include "core/GameSettings.h"
 #include "core/Invariant.h"
+#include "support/ProgramRun.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <regex>
-#include <sys/wait.h>
 
 namespace sp {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output; // stdout and stderr
-};
+using test::ProgramRun;
+using test::ReadFile;
 
 // The game as a player starts it, headless, with its embedded backend keeping its data in dataDir.
-GameRun RunGame(const fs::path& dataDir, const std::string& arguments) {
-    std::string command = "'" + std::string(SCRATCHPOT_BINARY_DIR) + "/src/app/scratchpot' --headless " +
-                          arguments + " --data-dir '" + dataDir.string() + "' 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return run;
-}
-
-std::string Read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+ProgramRun RunGame(const fs::path& dataDir, std::vector<std::string> arguments) {
+    arguments.insert(arguments.end(), {"--data-dir", dataDir.string()});
+    return ProgramRun::HeadlessGame(arguments);
 }
 
 // The summary line of a run: cards played, coins before and after, uploads.
@@ -50,7 +31,7 @@ struct Summary {
     double coinsBefore = -1, coinsAfter = -1;
     int uploads = -1;
 };
-Summary SummaryOf(const GameRun& run) {
+Summary SummaryOf(const ProgramRun& run) {
     std::smatch m;
     std::regex line(R"(autoplay: (\d+) cards played, coins ([0-9.]+) -> ([0-9.]+), (\d+) uploads)");
     Summary s;
@@ -75,7 +56,7 @@ nlohmann::json StoredProfile(const fs::path& dataDir) {
     backend::ReferenceBackend server(o);
     EXPECT_TRUE(server.Start(error)) << error;
     std::string player =
-        nlohmann::json::parse(Read(dataDir / "data" / "attribution.json")).value("userId", "");
+        nlohmann::json::parse(ReadFile(dataDir / "data" / "attribution.json")).value("userId", "");
     EXPECT_FALSE(player.empty());
 
     httplib::Client client("127.0.0.1", server.port());
@@ -101,7 +82,7 @@ double CoinsOf(const nlohmann::json& profile) {
 
 TEST(AutoplayEndToEnd, TwelveCardsReachTheBackendAndARestartContinuesFromThere) {
     test::TempDir dir;
-    GameRun first = RunGame(dir.path(), "--autoplay 12");
+    ProgramRun first = RunGame(dir.path(), {"--autoplay", "12"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     Summary s = SummaryOf(first);
     ASSERT_EQ(s.played, 12) << first.output;
@@ -118,7 +99,7 @@ TEST(AutoplayEndToEnd, TwelveCardsReachTheBackendAndARestartContinuesFromThere) 
     EXPECT_EQ(CoinsOf(profile), s.coinsAfter);
 
     // The next start continues from the backend's profile: 8 cards left, the coins kept.
-    GameRun second = RunGame(dir.path(), "--autoplay 2");
+    ProgramRun second = RunGame(dir.path(), {"--autoplay", "2"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("8 cards left, coins " + Invariant::Format(s.coinsAfter)), std::string::npos)
         << second.output;
@@ -134,7 +115,7 @@ TEST(AutoplayEndToEnd, TwelveCardsReachTheBackendAndARestartContinuesFromThere) 
 
 TEST(AutoplayEndToEnd, ARestartDuringTheRefillKeepsTheStoredRefillTime) {
     test::TempDir dir;
-    GameRun first = RunGame(dir.path(), "--autoplay 20");
+    ProgramRun first = RunGame(dir.path(), {"--autoplay", "20"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
     ASSERT_EQ(SummaryOf(first).played, 20) << first.output;
     nlohmann::json profile = StoredProfile(dir.path());
@@ -142,7 +123,7 @@ TEST(AutoplayEndToEnd, ARestartDuringTheRefillKeepsTheStoredRefillTime) {
     int64_t refill = profile["bc"]["rf"].get<int64_t>();
     ASSERT_GT(refill, 0);
 
-    GameRun second = RunGame(dir.path(), "--autoplay 0");
+    ProgramRun second = RunGame(dir.path(), {"--autoplay", "0"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("0 cards left, refill at " + DateTime::FromTicks(refill).ToIso8601()),
               std::string::npos)
@@ -156,11 +137,11 @@ TEST(AutoplayEndToEnd, ARestartDuringTheRefillKeepsTheStoredRefillTime) {
 // Without a network the main screen stays blocked: autoplay gives up with a reason, it does not hang.
 TEST(AutoplayEndToEnd, WithoutANetworkItGivesUpWithAReason) {
     test::TempDir dir;
-    nlohmann::json settings = nlohmann::json::parse(Read(GameSettings::DefaultFile()));
+    nlohmann::json settings = nlohmann::json::parse(ReadFile(GameSettings::DefaultFile()));
     settings["network"]["reachability"] = "unreachable";
     fs::path file = dir.path() / "offline-network.json";
     std::ofstream(file) << settings.dump();
-    GameRun run = RunGame(dir.path(), "--autoplay 1 --settings '" + file.string() + "'");
+    ProgramRun run = RunGame(dir.path(), {"--autoplay", "1", "--settings", file.string()});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("scratchpot: autoplay: the main screen was not ready to play after 600 s"),
               std::string::npos)

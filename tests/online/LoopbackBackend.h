@@ -5,7 +5,6 @@
 #include "core/GameSettings.h"
 #include "online/RecordingTransport.h"
 #include "platform/IoActivity.h"
-#include "platform/StorageFolders.h"
 #include "platform/WorkerPool.h"
 #include "platform/http/CurlHttpTransport.h"
 #include "support/TestWorld.h"
@@ -40,13 +39,7 @@ public:
         if (!server->Start(error)) throw std::runtime_error(error);
         settings.backend.rootAddress = server->RootAddress();
         GameSettings::SetCurrent(settings);
-        StorageFolders folders;
-        folders.persistentData = dir.path() / "data";
-        folders.cache = dir.path() / "cache";
-        folders.content = StorageFolders::DefaultContent();
-        std::filesystem::create_directories(folders.persistentData);
-        std::filesystem::create_directories(folders.cache);
-        StorageFolders::SetCurrent(folders);
+        MakeStorageFolders();
         transport = std::make_shared<CurlHttpTransport>(engine, transportOptions);
         recorder = std::make_shared<RecordingTransport>(transport);
         HttpTransport::Install(recorder);

@@ -14,10 +14,7 @@ namespace {
 
 using Folder = LocalFilePathAssistant::FilePath;
 
-std::string ReadBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using test::ReadFile;
 
 void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
@@ -42,7 +39,7 @@ TEST_F(LocalFilePathAssistantTest, FoldersAndNames) {
 TEST_F(LocalFilePathAssistantTest, PlainFilesRoundTripAndEmptyOnesAreDeleted) {
     LocalFilePathAssistant::SaveFile("mdata", "{\"a\":1}", Folder::SaveFolder);
     LocalFilePathAssistant::WaitForFileJobs();
-    EXPECT_EQ(ReadBytes(folders.data() / "mdata.dat"), "{\"a\":1}");
+    EXPECT_EQ(ReadFile(folders.data() / "mdata.dat"), "{\"a\":1}");
     EXPECT_EQ(LocalFilePathAssistant::LoadFile("mdata", Folder::SaveFolder), "{\"a\":1}");
 
     EXPECT_FALSE(LocalFilePathAssistant::LoadFile("missing", Folder::SaveFolder));
@@ -59,7 +56,7 @@ TEST_F(LocalFilePathAssistantTest, KeyedFilesAreLengthGzipAndCipher) {
     std::string text = "{\"iv\":{\"it\":[]},\"countryIso\":\"\xc3\xa9t\xc3\xa9\"}";
     LocalFilePathAssistant::SaveFile("secret", text, Folder::SaveFolder, "key phrase");
     LocalFilePathAssistant::WaitForFileJobs();
-    std::string bytes = ReadBytes(folders.data() / "secret.dat");
+    std::string bytes = ReadFile(folders.data() / "secret.dat");
     ASSERT_GT(bytes.size(), 64u);
     EXPECT_EQ((bytes.size() - 64) % 32, 0u);
     EXPECT_EQ(bytes.find("countryIso"), std::string::npos);
@@ -119,7 +116,7 @@ TEST_F(LocalFilePathAssistantTest, AnOlderWriteFinishingLateNeverReplacesANewerO
     uint64_t newer = AtomicFileWriter::NextTicket();
     EXPECT_TRUE(AtomicFileWriter::Write(path, "newer", newer));
     EXPECT_FALSE(AtomicFileWriter::Write(path, "older", older));
-    EXPECT_EQ(ReadBytes(path), "newer");
+    EXPECT_EQ(ReadFile(path), "newer");
 
     // The same through write jobs run in the wrong order.
     auto first = std::make_shared<EncryptSaveJob>(), second = std::make_shared<EncryptSaveJob>();
@@ -134,7 +131,7 @@ TEST_F(LocalFilePathAssistantTest, AnOlderWriteFinishingLateNeverReplacesANewerO
     one.WaitIdle();
     first->Start([] {}, one);
     one.WaitIdle();
-    EXPECT_EQ(ReadBytes(path), "second");
+    EXPECT_EQ(ReadFile(path), "second");
 
     // A write queued before a delete does not bring the file back.
     uint64_t beforeDelete = AtomicFileWriter::NextTicket();

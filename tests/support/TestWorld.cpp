@@ -4,6 +4,8 @@
 #include "platform/StorageFolders.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace sp::test {
@@ -30,6 +32,11 @@ TestWorld::~TestWorld() {
     engine.DestroyAll();
     StaticState::ResetAll();
     StorageFolders::SetCurrent(previousFolders_);
+}
+
+void TestWorld::MakeStorageFolders() {
+    std::filesystem::create_directories(dir.path() / "data");
+    std::filesystem::create_directories(dir.path() / "cache");
 }
 
 void TestWorld::Frame(double seconds) {
@@ -59,6 +66,11 @@ bool TestWorld::RunUntil(const std::function<bool()>& condition, double maxSecon
 
 std::filesystem::path SourceDir() {
     return SCRATCHPOT_SOURCE_DIR;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 } // namespace sp::test

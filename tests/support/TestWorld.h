@@ -54,11 +54,18 @@ public:
             [&] { return engine.CreateObject(name)->AddComponent<T>(std::forward<Args>(args)...); });
     }
 
+    // Makes the data and cache folders in the temporary folder (the world points the game at
+    // them but leaves them unmade, as on a first start).
+    void MakeStorageFolders();
+
 private:
     StorageFolders previousFolders_;
 };
 
 // The source tree (assets, reference files).
 std::filesystem::path SourceDir();
+
+// A whole file's bytes; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path);
 
 } // namespace sp::test

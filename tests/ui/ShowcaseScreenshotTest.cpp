@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace sp::test {
 namespace {
@@ -28,11 +26,6 @@ Bitmap RenderShowcase(float* scratched = nullptr) {
         if (SceneObject* o = w.engine.FindObject("ShowcaseCanvas/Card/Cover/ScratchSurface"))
             *scratched = o->GetComponent<ScratchSurface>()->ErasedFraction();
     return renderer->ReadPixels();
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(ShowcaseScreenshot, MatchesTheReferencePictureExactly) {
@@ -66,7 +59,7 @@ TEST(ShowcaseScreenshot, IsTheSameToTheByteFromRunToRun) {
     std::string a = (dir.path() / "a.png").string(), b = (dir.path() / "b.png").string();
     ASSERT_TRUE(RenderShowcase().SavePng(a.c_str()));
     ASSERT_TRUE(RenderShowcase().SavePng(b.c_str()));
-    std::string bytesA = ReadBytes(a), bytesB = ReadBytes(b);
+    std::string bytesA = ReadFile(a), bytesB = ReadFile(b);
     EXPECT_GT(bytesA.size(), 10000u);
     EXPECT_TRUE(bytesA == bytesB);
 }
