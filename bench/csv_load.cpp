@@ -4,6 +4,7 @@
 //   bench csv_load_text: <baseline time / text time> x (target >= 20 x)
 //   bench csv_load_cache: <baseline time / cache time> x (target >= 20 x)
 
+#include "BenchSupport.h"
 #include "config/CSVLoader.h"
 #include "config/ConfigConverter.h"
 #include "config/CsvLoadingManager.h"
@@ -13,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -73,32 +73,17 @@ BENCHMARK(BM_RegexBaseline)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Text)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Cache)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration for the summary.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    Recorder() : ConsoleReporter(OO_Tabular) {} // no colour codes before the summary lines
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
-                seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    benchmark::Shutdown();
-    auto& s = recorder.seconds;
-    if (!s.contains("BM_RegexBaseline") || !s.contains("BM_Text") || !s.contains("BM_Cache")) return 0;
+    using namespace sp::bench;
+    RunRecorder runs;
+    if (!RunBenchmarks(argc, argv, runs)) return 1;
+    if (!runs.Has("BM_RegexBaseline") || !runs.Has("BM_Text") || !runs.Has("BM_Cache")) return 0;
     const double target = 20;
-    double text = s["BM_RegexBaseline"] / s["BM_Text"], cache = s["BM_RegexBaseline"] / s["BM_Cache"];
-    std::printf("bench csv_load_text: %.1f x (target >= %.0f x)\n", text, target);
-    std::printf("bench csv_load_cache: %.1f x (target >= %.0f x)\n", cache, target);
+    double baseline = runs.RealSeconds("BM_RegexBaseline");
+    double text = baseline / runs.RealSeconds("BM_Text"), cache = baseline / runs.RealSeconds("BM_Cache");
+    Summary("csv_load_text", "%.1f x (target >= %.0f x)", text, target);
+    Summary("csv_load_cache", "%.1f x (target >= %.0f x)", cache, target);
     return text >= target && cache >= target ? 0 : 1;
 }

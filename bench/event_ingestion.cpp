@@ -2,24 +2,16 @@
 // text) and flushing them, in batches of 400, to the reference backend on a loopback port, in CPU
 // time of the game's thread. The baseline, measured in the same run: building the same events as
 // nlohmann documents and dumping them, without any queue or network.
+#include "BenchSupport.h"
 #include "analytics/Api.h"
 #include "analytics/GameCurrencyEvent.h"
-#include "backend/BackendContext.h"
-#include "backend/ReferenceBackend.h"
-#include "core/GameSettings.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/StorageFolders.h"
-#include "platform/http/CurlHttpTransport.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 
 namespace sp {
 namespace {
@@ -36,55 +28,22 @@ GameCurrencyEvent MakeEvent(int i) {
 }
 
 // An engine, the reference backend on loopback, the libcurl transport and an event client.
-struct World {
-    ManualClock clock;
-    Random random{2718};
-    Engine engine{clock, random};
-    std::filesystem::path dir;
-    std::unique_ptr<backend::ReferenceBackend> server;
-    std::shared_ptr<CurlHttpTransport> transport;
+struct World : bench::SimulatedEngine {
+    bench::LoopbackBackend backend{engine};
     std::shared_ptr<Api> api;
 
-    World() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "scratchpot-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        dir = pattern;
-        StorageFolders folders;
-        folders.persistentData = dir / "data";
-        folders.cache = dir / "cache";
-        std::filesystem::create_directories(folders.cache);
-        StorageFolders::SetCurrent(folders);
-
-        std::string error;
-        auto settings = GameSettings::Load(GameSettings::DefaultFile(), error);
-        if (!settings) throw std::runtime_error(error);
-        backend::ReferenceBackend::Options o;
-        o.database = dir / "backend.db";
-        o.settings = backend::BackendSettings::FromJson(settings->raw);
-        server = std::make_unique<backend::ReferenceBackend>(o);
-        if (!server->Start(error)) throw std::runtime_error(error);
-        transport = std::make_shared<CurlHttpTransport>(engine);
-        HttpTransport::Install(transport);
-
+    World() : SimulatedEngine(2718) {
         Api::Settings s;
-        s.host = server->RootAddress();
-        s.applicationId = settings->events.applicationId;
-        s.authorizationKey = settings->events.authorizationKey;
-        s.appVersion = settings->app.version;
-        s.packageId = settings->app.packageId;
+        s.host = backend.server->RootAddress();
+        s.applicationId = backend.settings.events.applicationId;
+        s.authorizationKey = backend.settings.events.authorizationKey;
+        s.appVersion = backend.settings.app.version;
+        s.packageId = backend.settings.app.packageId;
         api = Api::Create(s);
         api->OnPause(false);
         api->SetUserId("6f1c2a9e-4b7d-4e3a-9c5f-2d8b7a6e1f04");
     }
-    ~World() {
-        api.reset();
-        HttpTransport::Install(nullptr);
-        transport.reset();
-        server->Stop();
-        server.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    ~World() { api.reset(); } // its connections close before the backend stops
 
     // Queues the events and sends them all; false when something did not arrive.
     bool QueueAndFlush() {
@@ -92,15 +51,12 @@ struct World {
             api->AddEvent("resource.refresh.system", EventType::monetization, MakeEvent(i));
         Async<void> flush = api->Flush();
         while (!flush.IsDone()) {
-            transport->WaitForActivity(5);
-            clock.Advance(1.0 / 60.0);
-            engine.RunFrame();
+            backend.transport->WaitForActivity(5);
+            Step();
         }
         return api->eventCache().empty();
     }
 };
-
-double ingestionMicros = -1, baselineMicros = -1;
 
 // Keeps the console for the results: warnings and errors only.
 class QuietLog : public LogSink {
@@ -122,7 +78,7 @@ void BM_QueueSerialiseAndFlush(benchmark::State& state) {
         }
         sent += eventCount;
     }
-    if (world.server->store().Events().size() != sent)
+    if (world.backend.server->store().Events().size() != sent)
         state.SkipWithError("the backend did not get every event");
     state.SetItemsProcessed(static_cast<int64_t>(sent));
 }
@@ -157,37 +113,23 @@ void BM_PlainJsonDumps(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainJsonDumps)->Unit(benchmark::kMillisecond);
 
-// Keeps the CPU time per event of each benchmark's last run.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations <= 0) continue;
-            double perEvent = r.cpu_accumulated_time / static_cast<double>(r.iterations) / eventCount * 1e6;
-            if (r.run_name.function_name == "BM_QueueSerialiseAndFlush") ingestionMicros = perEvent;
-            if (r.run_name.function_name == "BM_PlainJsonDumps") baselineMicros = perEvent;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 } // namespace sp
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    using namespace sp::bench;
     sp::QuietLog quiet;
     sp::Log::SetSink(&quiet);
-    sp::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (sp::ingestionMicros < 0 || sp::baselineMicros <= 0) {
-        std::printf("bench event_ingestion: failed (target < 20)\n");
-        return 1;
-    }
-    std::printf("bench event_ingestion: %.2f CPU microseconds per event (target < 20); "
-                "%.2fx the %.2f us of a plain nlohmann dump of the same event\n",
-                sp::ingestionMicros, sp::ingestionMicros / sp::baselineMicros, sp::baselineMicros);
-    return sp::ingestionMicros < 20 ? 0 : 1;
+    RunRecorder runs;
+    if (!RunBenchmarks(argc, argv, runs)) return 1;
+    // CPU time per event
+    double ingestionMicros = runs.CpuSeconds("BM_QueueSerialiseAndFlush") / sp::eventCount * 1e6;
+    double baselineMicros = runs.CpuSeconds("BM_PlainJsonDumps") / sp::eventCount * 1e6;
+    if (ingestionMicros < 0 || baselineMicros <= 0) return Failed("event_ingestion", "< 20");
+    Summary(
+        "event_ingestion",
+        "%.2f CPU microseconds per event (target < 20); %.2fx the %.2f us of a plain nlohmann dump of the "
+        "same event",
+        ingestionMicros, ingestionMicros / baselineMicros, baselineMicros);
+    return ingestionMicros < 20 ? 0 : 1;
 }

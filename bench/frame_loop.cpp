@@ -1,21 +1,17 @@
 // The engine's own cost of one frame: 1,000 scene objects with components and 1,000 frame tasks
 // that wait (timers far in the future, conditions that never hold), as a fraction of a 60 Hz frame.
+#include "BenchSupport.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <memory>
 
 namespace sp {
 namespace {
 
 constexpr int objectCount = 1000;
 constexpr int taskCount = 1000;
-constexpr double frameBudget = 1.0 / 60.0; // seconds
 
 // A component with a waiting frame task of one of four kinds; one in ten also updates.
 class Waiting : public Component {
@@ -49,12 +45,8 @@ private:
     }
 };
 
-struct World {
-    ManualClock clock;
-    Random random{1};
-    Engine engine{clock, random};
-
-    World() {
+struct World : bench::SimulatedEngine {
+    World() : SimulatedEngine(1) {
         // 10 screens, each a root with 9 panels of 10 items: 1,000 objects, each with a graphic
         // and a component that waits.
         engine.Build([&] {
@@ -80,10 +72,6 @@ struct World {
         });
         Step(); // first frames: every task starts and begins to wait
     }
-    void Step() {
-        clock.Advance(frameBudget);
-        engine.RunFrame();
-    }
     size_t ObjectCount() const {
         size_t n = 0;
         std::vector<SceneObject*> stack = engine.RootObjects();
@@ -97,8 +85,6 @@ struct World {
         return n;
     }
 };
-
-double measuredSeconds = -1;
 
 void BM_FrameLoop(benchmark::State& state) {
     World world;
@@ -114,31 +100,16 @@ void BM_FrameLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLoop)->Unit(benchmark::kMicrosecond);
 
-// Keeps the per-frame real time of the last (longest) run.
-class Reporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0)
-                measuredSeconds = r.real_accumulated_time / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 } // namespace sp
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    sp::Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (sp::measuredSeconds < 0) {
-        std::printf("bench frame_loop: failed (target < 0.01)\n");
-        return 1;
-    }
-    double fraction = sp::measuredSeconds / sp::frameBudget;
-    std::printf("bench frame_loop: %.5f of a 60 Hz frame (target < 0.01)\n", fraction);
+    using namespace sp::bench;
+    RunRecorder runs;
+    if (!RunBenchmarks(argc, argv, runs)) return 1;
+    double perFrame = runs.RealSeconds("BM_FrameLoop"); // of the last (longest) run
+    if (perFrame < 0) return Failed("frame_loop", "< 0.01");
+    double fraction = perFrame / FrameSeconds;
+    Summary("frame_loop", "%.5f of a 60 Hz frame (target < 0.01)", fraction);
     return fraction < 0.01 ? 0 : 1;
 }

@@ -3,13 +3,13 @@
 //   bench save_codec_encode: <encode time / dump time> x nlohmann dump (target <= 1.5 x; <ms>, target < 1 ms)
 //   bench save_codec_decode: <decode time / parse time> x nlohmann parse (target <= 1.5 x; <ms>, target < 1
 //   ms)
+#include "BenchSupport.h"
 #include "persistence/SaveObject.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -88,18 +88,6 @@ void BaselineParse(benchmark::State& state) {
         benchmark::DoNotOptimize(nlohmann::ordered_json::parse(text));
 }
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    Collector() : ConsoleReporter(OO_Tabular) {} // no colour codes before the summary line
-    std::map<std::string, double> seconds;       // per iteration
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                seconds[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -113,15 +101,15 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BaselineDump", BaselineDump);
     benchmark::RegisterBenchmark("Decode", Decode);
     benchmark::RegisterBenchmark("BaselineParse", BaselineParse);
-    benchmark::Initialize(&argc, argv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    auto& s = collector.seconds;
-    if (!s.count("Encode") || !s.count("Decode") || !s.count("BaselineDump") || !s.count("BaselineParse"))
-        return 0;
-    std::printf("bench save_codec_encode: %.2f x nlohmann dump (target <= 1.5 x; %.3f ms, target < 1 ms)\n",
-                s["Encode"] / s["BaselineDump"], s["Encode"] * 1e3);
-    std::printf("bench save_codec_decode: %.2f x nlohmann parse (target <= 1.5 x; %.3f ms, target < 1 ms)\n",
-                s["Decode"] / s["BaselineParse"], s["Decode"] * 1e3);
+    using namespace sp::bench;
+    RunRecorder runs;
+    if (!RunBenchmarks(argc, argv, runs)) return 1;
+    for (const char* name : {"Encode", "Decode", "BaselineDump", "BaselineParse"})
+        if (!runs.Has(name)) return 0;
+    double encode = runs.RealSeconds("Encode"), decode = runs.RealSeconds("Decode");
+    Summary("save_codec_encode", "%.2f x nlohmann dump (target <= 1.5 x; %.3f ms, target < 1 ms)",
+            encode / runs.RealSeconds("BaselineDump"), encode * 1e3);
+    Summary("save_codec_decode", "%.2f x nlohmann parse (target <= 1.5 x; %.3f ms, target < 1 ms)",
+            decode / runs.RealSeconds("BaselineParse"), decode * 1e3);
     return 0;
 }

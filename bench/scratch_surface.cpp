@@ -1,13 +1,12 @@
 // Scratching a 512 x 512 surface: brush strokes in stamps (capsules) per second, and reading the
 // erased fraction (kept up to date as pixels change) against counting the whole mask each time.
+#include "BenchSupport.h"
 #include "platform/ui/ScratchMask.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <random>
 
 namespace {
@@ -64,19 +63,12 @@ void BM_ReadByRescan(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadByRescan);
 
-template <class F> double SecondsPerCall(F&& f, int calls) {
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i)
-        f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / calls;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    using namespace sp::bench;
+    RunRecorder runs;
+    if (!RunBenchmarks(argc, argv, runs)) return 1;
     // the summary: both reads measured here, on the same mask
     ScratchMask m = HalfScratched();
     volatile float sink = 0;
@@ -93,8 +85,8 @@ int main(int argc, char** argv) {
             if (++k % 4000 == 0) s.Reset();
         },
         200000);
-    std::printf("bench scratch_stroke: %.0f stamps/s (radius 24 px on 512 x 512)\n", 1 / stamp);
-    std::printf("bench scratch_surface: %.0f times faster erased-fraction read than a rescan (target 100)\n",
-                rescan / std::max(read, 1e-12));
+    Summary("scratch_stroke", "%.0f stamps/s (radius 24 px on 512 x 512)", 1 / stamp);
+    Summary("scratch_surface", "%.0f times faster erased-fraction read than a rescan (target 100)",
+            rescan / std::max(read, 1e-12));
     return 0;
 }
