@@ -2,6 +2,7 @@
 
 #include "core/Invariant.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace sp {
@@ -20,6 +21,7 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   write a PNG of the screen to FILE ...\n"
            "  --at S              ... at game time S (default 0), then quit\n"
            "  --autoplay N        play N basic cards by themselves, print a summary line and quit\n"
+           "  --seed N            seed the random source with N (default: a random seed, logged)\n"
            "  --help              this text\n";
 }
 
@@ -65,6 +67,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             c.autoplay = static_cast<int>(cards);
+        } else if (a == "--seed") {
+            auto v = value(i, a);
+            if (!v) return std::nullopt;
+            uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(v->data(), v->data() + v->size(), seed);
+            if (v->empty() || ec != std::errc() || end != v->data() + v->size()) {
+                error = "option --seed needs a whole number from 0 to 18446744073709551615, not '" + *v + "'";
+                return std::nullopt;
+            }
+            c.seed = seed;
         } else if (a == "--at") {
             if (!number(i, a, c.screenshotAt)) return std::nullopt;
         } else if (a == "--scene" || a == "--screenshot") {

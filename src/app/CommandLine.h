@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct CommandLine {
     std::string screenshot;   // write a PNG of the screen to this file ...
     double screenshotAt = -1; // ... at this game time (--at), then quit
     int autoplay = -1;        // play this many basic cards through the scripted input, then quit
+    // The seed of the game's random source; absent: a random one (logged either way).
+    std::optional<uint64_t> seed;
 
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string& error);
     static std::string Usage();

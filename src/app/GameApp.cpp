@@ -21,6 +21,8 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <random>
+#include <string>
 #include <thread>
 
 namespace sp {
@@ -134,7 +136,8 @@ int RunGame(const CommandLine& options) {
     SystemClock systemClock;
     ManualClock simulatedClock(systemClock.UtcNow());
     Clock& clock = simulated ? static_cast<Clock&>(simulatedClock) : systemClock;
-    Random random;
+    Random random(options.seed ? *options.seed : std::random_device{}());
+    Log::Info("Random seed: " + std::to_string(random.Seed()));
     Engine engine(clock, random);
     scenes::RegisterGameScenes(engine);
     int startScene = StartFrontEnd(engine, frontEnd, options, error);

@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
              EXPECT_EQ(c.seconds, -1);
              EXPECT_EQ(c.settingsFile, "");
              EXPECT_EQ(c.dataDir, "");
+             EXPECT_FALSE(c.seed.has_value());
          }},
         {{"--headless", "--seconds", "3"},
          [](const CommandLine& c) {
@@ -51,6 +52,10 @@ TEST(CommandLine, ReadsEveryOption) {
         {{}, [](const CommandLine& c) { EXPECT_EQ(c.autoplay, -1); }},
         {{"--headless", "--autoplay", "12"}, [](const CommandLine& c) { EXPECT_EQ(c.autoplay, 12); }},
         {{"--autoplay", "0"}, [](const CommandLine& c) { EXPECT_EQ(c.autoplay, 0); }},
+        {{"--seed", "42"}, [](const CommandLine& c) { EXPECT_EQ(c.seed, 42u); }},
+        {{"--seed", "0"}, [](const CommandLine& c) { EXPECT_EQ(c.seed, 0u); }},
+        {{"--seed", "18446744073709551615"},
+         [](const CommandLine& c) { EXPECT_EQ(c.seed, 18446744073709551615u); }},
         {{"-h", "--headless"}, [](const CommandLine& c) { EXPECT_TRUE(c.help && c.headless); }},
         // The last of a repeated option counts.
         {{"--seconds", "1", "--seconds", "7"}, [](const CommandLine& c) { EXPECT_EQ(c.seconds, 7); }},
@@ -87,6 +92,12 @@ TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
         {{"--autoplay"}, "option --autoplay needs a value"},
         {{"--autoplay", "-2"}, "option --autoplay needs a non-negative number, not '-2'"},
         {{"--autoplay", "2.5"}, "option --autoplay needs a whole number of cards, not '2.5'"},
+        {{"--seed"}, "option --seed needs a value"},
+        {{"--seed", "-1"}, "option --seed needs a whole number from 0 to 18446744073709551615, not '-1'"},
+        {{"--seed", "1.5"}, "option --seed needs a whole number from 0 to 18446744073709551615, not '1.5'"},
+        {{"--seed", ""}, "option --seed needs a whole number from 0 to 18446744073709551615, not ''"},
+        {{"--seed", "18446744073709551616"},
+         "option --seed needs a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -97,8 +108,8 @@ TEST(CommandLine, RefusesBadCommandLinesWithAReason) {
 
 TEST(CommandLine, UsageListsTheOptions) {
     std::string usage = CommandLine::Usage();
-    for (const char* option :
-         {"--headless", "--realtime", "--seconds", "--settings", "--data-dir", "--autoplay", "--help"})
+    for (const char* option : {"--headless", "--realtime", "--seconds", "--settings", "--data-dir",
+                               "--autoplay", "--seed", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
