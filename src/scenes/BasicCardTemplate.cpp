@@ -10,7 +10,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/SpriteLibrary.h"
 #include "scenes/AnimationCurveTemplates.h"
-#include "scenes/CardSceneParts.h"
+#include "scenes/LayoutParts.h"
 #include "sound/SoundManager.h"
 
 namespace sp::scenes {

@@ -8,7 +8,7 @@
 #include "platform/ui/ParticleEffect.h"
 #include "scenes/BasicCardTemplate.h"
 #include "scenes/CardExpirePopupTemplate.h"
-#include "scenes/CardSceneParts.h"
+#include "scenes/LayoutParts.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/BlockingPopupBehaviour.h"

@@ -8,32 +8,6 @@
 
 namespace sp::scenes::popup_parts {
 
-Image* AddImage(SceneObject* parent, const char* name, const std::string& sprite, Vec2 pos, Vec2 size,
-                Color color, Image::Type type) {
-    SceneObject* o = parent->CreateChild(name);
-    o->rect().anchoredPosition = pos;
-    o->rect().sizeDelta = size;
-    auto* img = o->AddComponent<Image>();
-    img->sprite = sprite;
-    img->color = color;
-    img->type = type;
-    img->raycastTarget = false;
-    return img;
-}
-
-Text* AddText(SceneObject* parent, const char* name, const std::string& text, Vec2 pos, Vec2 size,
-              float fontSize, Color color) {
-    SceneObject* o = parent->CreateChild(name);
-    o->rect().anchoredPosition = pos;
-    o->rect().sizeDelta = size;
-    auto* t = o->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->bold = true;
-    return t;
-}
-
 Button* AddButton(SceneObject* parent, const char* name, const std::string& sprite, const std::string& label,
                   Vec2 pos, Vec2 size, Text** labelOut) {
     Image* img = AddImage(parent, name, sprite, pos, size, Color::White(), Image::Type::Sliced);

@@ -4,6 +4,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/LayoutParts.h"
 
 #include <string>
 
@@ -18,10 +19,8 @@ namespace scenes::popup_parts {
 
 inline const Color BodyColor = Color::Hex(0x3B1878);
 
-Image* AddImage(SceneObject* parent, const char* name, const std::string& sprite, Vec2 pos, Vec2 size,
-                Color color = Color::White(), Image::Type type = Image::Type::Simple);
-Text* AddText(SceneObject* parent, const char* name, const std::string& text, Vec2 pos, Vec2 size,
-              float fontSize, Color color = Color::White());
+using parts::AddImage;
+using parts::AddText;
 // A glossy button with a white outlined label; labelOut receives the label.
 Button* AddButton(SceneObject* parent, const char* name, const std::string& sprite, const std::string& label,
                   Vec2 pos, Vec2 size, Text** labelOut = nullptr);

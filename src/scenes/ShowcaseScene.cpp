@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Text.h"
+#include "scenes/LayoutParts.h"
 
 #include <cmath>
 
@@ -20,32 +21,7 @@ namespace sp::scenes {
 
 namespace {
 
-Image* AddImage(SceneObject* parent, const char* name, const std::string& sprite, Vec2 pos, Vec2 size,
-                Color color = Color::White(), Image::Type type = Image::Type::Simple) {
-    SceneObject* o = parent->CreateChild(name);
-    o->rect().anchoredPosition = pos;
-    o->rect().sizeDelta = size;
-    auto* img = o->AddComponent<Image>();
-    img->sprite = sprite;
-    img->color = color;
-    img->type = type;
-    img->raycastTarget = false;
-    return img;
-}
-
-Text* AddText(SceneObject* parent, const char* name, const std::string& text, Vec2 pos, Vec2 size,
-              float fontSize, Color color = Color::White(), Text::Align align = Text::Align::Center) {
-    SceneObject* o = parent->CreateChild(name);
-    o->rect().anchoredPosition = pos;
-    o->rect().sizeDelta = size;
-    auto* t = o->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = align;
-    t->bold = true;
-    return t;
-}
+using namespace parts;
 
 // Shows a surface's scratched fraction as a percentage.
 class ScratchReadout : public Component {
@@ -61,17 +37,6 @@ protected:
         label->SetText("Scratched <color=#FFD54F>" + std::to_string(percent) + "%</color>");
     }
 };
-
-Button* AddButton(SceneObject* parent, const char* name, const std::string& sprite, const std::string& label,
-                  Vec2 pos, Vec2 size) {
-    Image* img = AddImage(parent, name, sprite, pos, size, Color::White(), Image::Type::Sliced);
-    img->raycastTarget = true;
-    img->alphaHitTestMinimumThreshold = 0.1f;
-    Text* t = AddText(&img->object(), "Label", label, {0, 6}, size, 50);
-    t->outlineWidth = 3;
-    t->outlineColor = Color(0, 0, 0, 0.35f);
-    return img->object().AddComponent<Button>();
-}
 
 void BuildCard(SceneObject* canvas) {
     const GameArt::Theme& theme = GameArt::Themes()[5]; // Lucky

@@ -9,7 +9,7 @@
 
 namespace sp::scenes::parts {
 
-// Small layout helpers for the card screens: a child with a picture, a label or a button.
+// Small layout helpers for the screens and templates: a child with a picture, a label or a button.
 
 inline Image* AddImage(SceneObject* parent, const char* name, const std::string& sprite, Vec2 pos, Vec2 size,
                        Color color = Color::White(), Image::Type type = Image::Type::Simple) {
