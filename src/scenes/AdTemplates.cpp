@@ -2,7 +2,6 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ParticleEffect.h"
 #include "scenes/PopupParts.h"
 #include "scenes/PopupTemplates.h"
 
@@ -38,20 +37,8 @@ void BuildAdvert(SceneObject* root) {
     Text* label = AddText(&install->object(), "Label", "PLAY FREE", {0, 6}, {420, 120}, 60);
     label->outlineWidth = 3;
     label->outlineColor = Color(0, 0, 0, 0.35f);
-    auto* sparkles = ad->CreateChild("Sparkles")->AddComponent<ParticleEffect>();
-    sparkles->rect().anchoredPosition = {0, 200};
-    sparkles->emitBox = {700, 500};
-    sparkles->rate = 10;
-    sparkles->burst = 8;
-    sparkles->speedMin = 10;
-    sparkles->speedMax = 40;
-    sparkles->gravity = {0, 0};
-    sparkles->spread = 360;
-    sparkles->lifetime = 1.5f;
-    sparkles->startSize = 50;
-    sparkles->endSize = 4;
-    sparkles->startColor = Color::Hex(0xB3E5FC);
-    sparkles->unscaledTime = true;
+    parts::AddSparkles(
+        ad, {.position = {0, 200}, .box = {700, 500}, .color = Color::Hex(0xB3E5FC), .unscaledTime = true});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -52,6 +53,36 @@ inline Button* AddButton(SceneObject* parent, const char* name, const std::strin
     Text* t = AddText(&img->object(), "Label", label, {0, 6}, size, fontSize);
     Outline(t, 3, Color(0, 0, 0, 0.35f));
     return img->object().AddComponent<Button>();
+}
+
+// Sparkles twinkling in a box around a point: no gravity, flying out every way.
+struct SparkleSettings {
+    Vec2 position, box;
+    float rate = 10;
+    int burst = 8;
+    float speedMin = 10, speedMax = 40;
+    float lifetime = 1.5f;
+    float startSize = 50, endSize = 4;
+    Color color = Color::Hex(0xFFF3B0);
+    bool unscaledTime = false;
+};
+
+inline ParticleEffect* AddSparkles(SceneObject* parent, const SparkleSettings& s) {
+    auto* sparkles = parent->CreateChild("Sparkles")->AddComponent<ParticleEffect>();
+    sparkles->rect().anchoredPosition = s.position;
+    sparkles->emitBox = s.box;
+    sparkles->rate = s.rate;
+    sparkles->burst = s.burst;
+    sparkles->speedMin = s.speedMin;
+    sparkles->speedMax = s.speedMax;
+    sparkles->gravity = {0, 0};
+    sparkles->spread = 360;
+    sparkles->lifetime = s.lifetime;
+    sparkles->startSize = s.startSize;
+    sparkles->endSize = s.endSize;
+    sparkles->startColor = s.color;
+    sparkles->unscaledTime = s.unscaledTime;
+    return sparkles;
 }
 
 } // namespace sp::scenes::parts

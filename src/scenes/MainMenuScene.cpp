@@ -5,7 +5,6 @@
 #include "cards/NoCardsPlaceholder.h"
 #include "online/NoInternetListener.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ParticleEffect.h"
 #include "scenes/BasicCardTemplate.h"
 #include "scenes/CardExpirePopupTemplate.h"
 #include "scenes/LayoutParts.h"
@@ -45,19 +44,14 @@ void BuildTitle(SceneObject* canvas) {
     Outline(title, 6, Color::Hex(0x7A2E00));
     title->shadowOffset = {0, -8};
     title->shadowColor = Color(0.1f, 0, 0.2f, 0.6f);
-    auto* sparkles = canvas->CreateChild("Sparkles")->AddComponent<ParticleEffect>();
-    sparkles->rect().anchoredPosition = {0, 760};
-    sparkles->emitBox = {700, 90};
-    sparkles->rate = 6;
-    sparkles->burst = 4;
-    sparkles->speedMin = 20;
-    sparkles->speedMax = 50;
-    sparkles->gravity = {0, 0};
-    sparkles->spread = 360;
-    sparkles->lifetime = 1.4f;
-    sparkles->startSize = 40;
-    sparkles->endSize = 4;
-    sparkles->startColor = Color::Hex(0xFFF3B0);
+    AddSparkles(canvas, {.position = {0, 760},
+                         .box = {700, 90},
+                         .rate = 6,
+                         .burst = 4,
+                         .speedMin = 20,
+                         .speedMax = 50,
+                         .lifetime = 1.4f,
+                         .startSize = 40});
 }
 
 void BuildCardWidgets(SceneObject* canvas) {

@@ -25,10 +25,10 @@
 #include "persistence/SuperSpinSaveManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "scenes/AnimationCurveTemplates.h"
 #include "scenes/CardLooks.h"
+#include "scenes/LayoutParts.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/SceneBuilders.h"
 #include "sound/SoundLibrary.h"
@@ -80,19 +80,7 @@ void BuildSplash(Engine& e) {
     tagline->fontSize = 56;
     tagline->bold = true;
 
-    auto* sparkles = canvas->CreateChild("Sparkles")->AddComponent<ParticleEffect>();
-    sparkles->rect().anchoredPosition = {0, 300};
-    sparkles->emitBox = {900, 500};
-    sparkles->rate = 10;
-    sparkles->burst = 8;
-    sparkles->speedMin = 10;
-    sparkles->speedMax = 40;
-    sparkles->gravity = {0, 0};
-    sparkles->spread = 360;
-    sparkles->lifetime = 1.6f;
-    sparkles->startSize = 56;
-    sparkles->endSize = 4;
-    sparkles->startColor = Color::Hex(0xFFF3B0);
+    parts::AddSparkles(canvas, {.position = {0, 300}, .box = {900, 500}, .lifetime = 1.6f, .startSize = 56});
 
     SceneObject* bar = canvas->CreateChild("ProgressBar");
     bar->rect().anchoredPosition = {0, -420};

@@ -7,7 +7,6 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/ParticleEffect.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScratchSurface.h"
 #include "platform/ui/ScrollRect.h"
@@ -229,19 +228,14 @@ void BuildShowcase(Engine& e) {
     title->shadowColor = Color(0.1f, 0, 0.2f, 0.6f);
     AddText(canvas, "Subtitle", "Scratch, match <sprite index=2> and win <sprite index=1> <b>coins</b>!",
             {0, 770}, {1000, 70}, 44);
-    auto* sparkles = canvas->CreateChild("Sparkles")->AddComponent<ParticleEffect>();
-    sparkles->rect().anchoredPosition = {0, 870};
-    sparkles->emitBox = {700, 90};
-    sparkles->rate = 14;
-    sparkles->burst = 10;
-    sparkles->speedMin = 20;
-    sparkles->speedMax = 60;
-    sparkles->gravity = {0, 0};
-    sparkles->spread = 360;
-    sparkles->lifetime = 1.4f;
-    sparkles->startSize = 46;
-    sparkles->endSize = 4;
-    sparkles->startColor = Color::Hex(0xFFF3B0);
+    AddSparkles(canvas, {.position = {0, 870},
+                         .box = {700, 90},
+                         .rate = 14,
+                         .burst = 10,
+                         .speedMin = 20,
+                         .speedMax = 60,
+                         .lifetime = 1.4f,
+                         .startSize = 46});
 
     const std::pair<int, const char*> balances[] = {{1, "12,500"}, {10, "3.75"}, {6, "4"}};
     for (int i = 0; i < 3; ++i) {

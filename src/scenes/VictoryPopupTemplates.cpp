@@ -1,5 +1,4 @@
 #include "platform/ui/Button.h"
-#include "platform/ui/ParticleEffect.h"
 #include "scenes/PopupParts.h"
 #include "scenes/PopupTemplates.h"
 #include "ui/VictoryPopupDoubleBehaviour.h"
@@ -45,20 +44,15 @@ template <class P> P* MakeVictory(SceneObject* parent, const char* name, float c
     Text* note = AddText(f.panel, "Note", "added to your balance", {0, top - 380}, {700, 60}, 40, BodyColor);
     note->bold = false;
 
-    auto* sparkles = f.panel->CreateChild("Sparkles")->AddComponent<ParticleEffect>();
-    sparkles->rect().anchoredPosition = {0, top - 200};
-    sparkles->emitBox = {760, 420};
-    sparkles->rate = 12;
-    sparkles->burst = 14;
-    sparkles->speedMin = 10;
-    sparkles->speedMax = 50;
-    sparkles->gravity = {0, 0};
-    sparkles->spread = 360;
-    sparkles->lifetime = 1.2f;
-    sparkles->startSize = 60;
-    sparkles->endSize = 6;
-    sparkles->startColor = Color::Hex(0xFFF3B0);
-    sparkles->unscaledTime = true;
+    parts::AddSparkles(f.panel, {.position = {0, top - 200},
+                                 .box = {760, 420},
+                                 .rate = 12,
+                                 .burst = 14,
+                                 .speedMax = 50,
+                                 .lifetime = 1.2f,
+                                 .startSize = 60,
+                                 .endSize = 6,
+                                 .unscaledTime = true});
     return p;
 }
 
