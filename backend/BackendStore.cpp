@@ -77,51 +77,41 @@ void BackendStore::EnsureWallet(const std::string& player) {
     db_.Prepare("INSERT OR IGNORE INTO wallets (player_id) VALUES (?1)").Bind(1, player).Run();
 }
 
-BackendStore::Balances BackendStore::GetBalances(const std::string& player) {
-    std::lock_guard lock(mutex_);
+BackendStore::Balances BackendStore::ReadBalances(const std::string& player) {
     auto q = db_.Prepare("SELECT vault, wallet FROM wallets WHERE player_id = ?1");
     q.Bind(1, player);
     if (!q.Step()) return {};
     return {q.Int(0), q.Int(1)};
 }
 
-bool BackendStore::TransferToWallet(const std::string& player, int64_t amount, Balances& after) {
+BackendStore::Balances BackendStore::GetBalances(const std::string& player) {
+    std::lock_guard lock(mutex_);
+    return ReadBalances(player);
+}
+
+bool BackendStore::MoveMoney(const std::string& player, int64_t amount, const char* update, Balances& after) {
     if (amount <= 0 || amount > MaxAmount) return false;
     std::lock_guard lock(mutex_);
     SqliteDatabase::Transaction tx(db_);
     EnsureWallet(player);
-    db_.Prepare("UPDATE wallets SET vault = vault - ?2, wallet = wallet + ?2 "
-                "WHERE player_id = ?1 AND vault >= ?2 AND wallet + ?2 <= ?3")
-        .Bind(1, player)
-        .Bind(2, amount)
-        .Bind(3, MaxAmount)
-        .Run();
+    db_.Prepare(update).Bind(1, player).Bind(2, amount).Bind(3, MaxAmount).Run();
     if (db_.Changes() != 1) return false; // rolled back
-    auto q = db_.Prepare("SELECT vault, wallet FROM wallets WHERE player_id = ?1");
-    q.Bind(1, player);
-    q.Step();
-    after = {q.Int(0), q.Int(1)};
+    after = ReadBalances(player);
     tx.Commit();
     return true;
 }
 
+bool BackendStore::TransferToWallet(const std::string& player, int64_t amount, Balances& after) {
+    return MoveMoney(player, amount,
+                     "UPDATE wallets SET vault = vault - ?2, wallet = wallet + ?2 "
+                     "WHERE player_id = ?1 AND vault >= ?2 AND wallet + ?2 <= ?3",
+                     after);
+}
+
 bool BackendStore::CreditVault(const std::string& player, int64_t amount, Balances& after) {
-    if (amount <= 0 || amount > MaxAmount) return false;
-    std::lock_guard lock(mutex_);
-    SqliteDatabase::Transaction tx(db_);
-    EnsureWallet(player);
-    db_.Prepare("UPDATE wallets SET vault = vault + ?2 WHERE player_id = ?1 AND vault + ?2 <= ?3")
-        .Bind(1, player)
-        .Bind(2, amount)
-        .Bind(3, MaxAmount)
-        .Run();
-    if (db_.Changes() != 1) return false;
-    auto q = db_.Prepare("SELECT vault, wallet FROM wallets WHERE player_id = ?1");
-    q.Bind(1, player);
-    q.Step();
-    after = {q.Int(0), q.Int(1)};
-    tx.Commit();
-    return true;
+    return MoveMoney(player, amount,
+                     "UPDATE wallets SET vault = vault + ?2 WHERE player_id = ?1 AND vault + ?2 <= ?3",
+                     after);
 }
 
 BackendStore::PayoutOutcome BackendStore::RequestPayout(const std::string& player, const Payout& payout,

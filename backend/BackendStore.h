@@ -65,6 +65,10 @@ public:
 
 private:
     void EnsureWallet(const std::string& player);
+    Balances ReadBalances(const std::string& player); // zeros for a player with no wallet
+    // Moves amount with one wallet UPDATE (?1 the player, ?2 the amount, ?3 MaxAmount) in a
+    // transaction; false, with nothing moved, unless it changed the player's row.
+    bool MoveMoney(const std::string& player, int64_t amount, const char* update, Balances& after);
 
     std::mutex mutex_;
     SqliteDatabase db_;
