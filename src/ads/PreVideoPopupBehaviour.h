@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BasePopup.h"
+#include "ui/YesNoPopup.h"
 
 namespace sp {
 
@@ -8,16 +8,9 @@ class Text;
 
 // Asks before a video: a text, yes and no. Both buttons take taps only once the popup has
 // popped in. No flow of the game opens it.
-class PreVideoPopupBehaviour : public BasePopup {
+class PreVideoPopupBehaviour : public YesNoPopup {
 public:
     Ref<Text> description;
-    Ref<Button> yesAction;
-    Ref<Button> noAction;
-
-    void CleanUp() override;
-
-protected:
-    void OnShown() override;
 };
 
 } // namespace sp

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "ui/BasePopup.h"
+#include "ui/YesNoPopup.h"
 
 namespace sp {
 
 class Text;
 
 // A yes/no question. Both buttons take taps only once the popup has popped in.
-class GenericPopupBehavior : public BasePopup {
+class GenericPopupBehavior : public YesNoPopup {
 public:
     Ref<Text> description;
-    Ref<Button> yesAction;
-    Ref<Button> noAction;
     Ref<Text> yesText; // the yes button's label
-
-    void CleanUp() override;
-
-protected:
-    void OnShown() override;
 };
 
 } // namespace sp

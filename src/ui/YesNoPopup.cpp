@@ -1,15 +1,15 @@
-#include "ui/GenericPopupBehavior.h"
+#include "ui/YesNoPopup.h"
 
 #include "platform/ui/Button.h"
 
 namespace sp {
 
-void GenericPopupBehavior::OnShown() {
+void YesNoPopup::OnShown() {
     DelayEnableButton(yesAction.get());
     DelayEnableButton(noAction.get());
 }
 
-void GenericPopupBehavior::CleanUp() {
+void YesNoPopup::CleanUp() {
     if (Button* b = yesAction.get()) b->onClick.RemoveAllListeners();
     if (Button* b = noAction.get()) b->onClick.RemoveAllListeners();
 }
