@@ -34,6 +34,20 @@ float& Axis(Vec3& v, RotationAxis axis) {
     return v.z;
 }
 
+// The scale moves: the factor is from + c * (to - from) each frame and to * curve(1) at the
+// end; `scale` makes the object's scale of it.
+FrameTask ScaleBy(Ref<SceneObject> object, AnimationCurve curve, float time, float from, float to,
+                  Vec3 (*scale)(float)) {
+    float elapsed = 0;
+    while (elapsed < time) {
+        if (!object) co_return;
+        object->rect().localScale = scale(from + curve.Evaluate(elapsed / time) * (to - from));
+        co_await EndOfFrame();
+        elapsed += FrameSeconds();
+    }
+    if (object) object->rect().localScale = scale(to * curve.Evaluate(1));
+}
+
 } // namespace
 
 std::string FrameTaskUtils::InsertValue(const std::string& format, const std::string& value) {
@@ -51,18 +65,9 @@ std::string FrameTaskUtils::InsertValue(const std::string& format, const std::st
 
 FrameTask FrameTaskUtils::ScaleTransform(SceneObject* target, AnimationCurve curve, float time, float from,
                                          float to) {
-    Ref<SceneObject> object(target);
-    float elapsed = 0;
-    while (elapsed < time) {
-        if (!object) co_return;
-        float s = from + curve.Evaluate(elapsed / time) * (to - from);
-        object->rect().localScale = {s, s, 0};
-        co_await EndOfFrame();
-        elapsed += FrameSeconds();
-    }
-    if (!object) co_return;
-    float end = to * curve.Evaluate(1);
-    object->rect().localScale = {end, end, 0};
+    return ScaleBy(Ref<SceneObject>(target), std::move(curve), time, from, to, [](float s) {
+        return Vec3{s, s, 0};
+    });
 }
 
 FrameTask FrameTaskUtils::ScaleRectOnX(SceneObject* target, AnimationCurve curve, float pivotX, float time,
@@ -70,15 +75,7 @@ FrameTask FrameTaskUtils::ScaleRectOnX(SceneObject* target, AnimationCurve curve
     Ref<SceneObject> object(target);
     if (!object) co_return;
     object->rect().pivot.x = pivotX;
-    float elapsed = 0;
-    while (elapsed < time) {
-        if (!object) co_return;
-        object->rect().localScale = {from + curve.Evaluate(elapsed / time) * (to - from), 1, 0};
-        co_await EndOfFrame();
-        elapsed += FrameSeconds();
-    }
-    if (!object) co_return;
-    object->rect().localScale = {to * curve.Evaluate(1), 1, 0};
+    co_await ScaleBy(object, std::move(curve), time, from, to, [](float s) { return Vec3{s, 1, 0}; });
 }
 
 FrameTask FrameTaskUtils::ScaleRectOnY(SceneObject* target, AnimationCurve curve, float pivotY, float time,
@@ -86,15 +83,7 @@ FrameTask FrameTaskUtils::ScaleRectOnY(SceneObject* target, AnimationCurve curve
     Ref<SceneObject> object(target);
     if (!object) co_return;
     object->rect().pivot.y = pivotY;
-    float elapsed = 0;
-    while (elapsed < time) {
-        if (!object) co_return;
-        object->rect().localScale = {1, from + curve.Evaluate(elapsed / time) * (to - from), 0};
-        co_await EndOfFrame();
-        elapsed += FrameSeconds();
-    }
-    if (!object) co_return;
-    object->rect().localScale = {1, to * curve.Evaluate(1), 0};
+    co_await ScaleBy(object, std::move(curve), time, from, to, [](float s) { return Vec3{1, s, 0}; });
 }
 
 FrameTask FrameTaskUtils::FadeGraphic(Graphic* target, float time, float fromAlpha, float toAlpha) {
