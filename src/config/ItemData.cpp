@@ -6,7 +6,8 @@ namespace sp {
 
 std::string ItemData::GetListString(const std::vector<CurrencyValue>& list) {
     std::string text;
-    for (const CurrencyValue& v : list) text += CurrencyValueExtensions::GetString(v) + " ";
+    for (const CurrencyValue& v : list)
+        text += CurrencyValueExtensions::GetString(v) + " ";
     return text;
 }
 

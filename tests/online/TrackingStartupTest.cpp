@@ -42,7 +42,9 @@ public:
     void PublishPredefinedEvent(const PredefinedAttributionEvent& event) override {
         published.push_back(PredefinedAttributionEvent::KindName(event.kind));
     }
-    void ForwardAdImpression(const std::string& impressionJson) override { published.push_back(impressionJson); }
+    void ForwardAdImpression(const std::string& impressionJson) override {
+        published.push_back(impressionJson);
+    }
 };
 
 class TrackingStartup : public ::testing::Test {

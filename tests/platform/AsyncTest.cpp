@@ -51,7 +51,8 @@ TEST(Async, DelaysUseTheRealTimeClock) {
 TEST(Async, ResultsPostedFromAWorkerThreadArriveOnTheMainThread) {
     TestWorld w;
     AsyncSource<std::thread::id> source;
-    std::thread worker([&] { w.engine.PostToMainThread([&] { source.SetResult(std::this_thread::get_id()); }); });
+    std::thread worker(
+        [&] { w.engine.PostToMainThread([&] { source.SetResult(std::this_thread::get_id()); }); });
     worker.join();
     EXPECT_FALSE(source.IsDone());
     w.Frame();
@@ -82,7 +83,8 @@ TEST(Async, AStoppedTaskIsNotResumedByTheOperationItAwaited) {
     EXPECT_FALSE(resumed);
 }
 
-Async<void> Locked(AsyncLock* lock, std::vector<std::string>* log, std::string name, AsyncSource<void>* gate) {
+Async<void> Locked(AsyncLock* lock, std::vector<std::string>* log, std::string name,
+                   AsyncSource<void>* gate) {
     auto guard = co_await lock->Lock();
     log->push_back(name + " in");
     if (gate) co_await gate->GetAsync();
