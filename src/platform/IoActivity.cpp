@@ -43,7 +43,8 @@ bool Settle(int maxMilliseconds) {
         for (auto& s : sources) {
             if (!s.busy()) continue;
             anyBusy = true;
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             if (left.count() <= 0) return false;
             s.waitSome(static_cast<int>(std::min<long long>(left.count(), 5)));
         }

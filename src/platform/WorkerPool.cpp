@@ -37,7 +37,8 @@ void WorkerPool::WaitIdle() {
 
 bool WorkerPool::WaitIdleFor(int milliseconds) {
     std::unique_lock lock(mutex_);
-    return idle_.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return jobs_.empty() && busy_ == 0; });
+    return idle_.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                          [this] { return jobs_.empty() && busy_ == 0; });
 }
 
 bool WorkerPool::Busy() {
@@ -67,7 +68,8 @@ void WorkerPool::Loop() {
 
 WorkerPool& WorkerPool::Shared() {
     static WorkerPool pool(2);
-    static int activity = IoActivity::Register([] { return pool.Busy(); }, [](int ms) { pool.WaitIdleFor(ms); });
+    static int activity =
+        IoActivity::Register([] { return pool.Busy(); }, [](int ms) { pool.WaitIdleFor(ms); });
     (void)activity;
     return pool;
 }
