@@ -9,20 +9,20 @@ namespace sp::ProtectedFormat {
 
 namespace {
 
-struct Spec {
+struct NumberFormat {
     char kind = 'G';
     int digits = -1; // -1: not given
 };
 
-bool ParseSpec(std::string_view format, Spec& spec) {
+bool ParseFormat(std::string_view format, NumberFormat& parsed) {
     if (format.empty()) return true;
-    spec.kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
+    parsed.kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
     if (format.size() > 1) {
         auto n = Invariant::ParseInt(format.substr(1));
         if (!n || *n < 0 || *n > 30) return false;
-        spec.digits = *n;
+        parsed.digits = *n;
     }
-    return spec.kind == 'G' || spec.kind == 'F' || spec.kind == 'N' || spec.kind == 'D';
+    return parsed.kind == 'G' || parsed.kind == 'F' || parsed.kind == 'N' || parsed.kind == 'D';
 }
 
 std::string Group(const std::string& fixed) {
@@ -42,24 +42,24 @@ std::string Group(const std::string& fixed) {
 } // namespace
 
 std::string Format(double value, std::string_view format) {
-    Spec spec;
-    if (!ParseSpec(format, spec) || spec.kind == 'G' || spec.kind == 'D') return Invariant::Format(value);
-    std::string fixed = Invariant::FormatFixed(value, spec.digits < 0 ? 2 : spec.digits);
-    return spec.kind == 'N' ? Group(fixed) : fixed;
+    NumberFormat parsed;
+    if (!ParseFormat(format, parsed) || parsed.kind == 'G' || parsed.kind == 'D') return Invariant::Format(value);
+    std::string fixed = Invariant::FormatFixed(value, parsed.digits < 0 ? 2 : parsed.digits);
+    return parsed.kind == 'N' ? Group(fixed) : fixed;
 }
 
 std::string Format(int64_t value, std::string_view format) {
-    Spec spec;
-    if (!ParseSpec(format, spec) || spec.kind == 'G') return Invariant::Format(static_cast<long long>(value));
-    if (spec.kind == 'D') {
+    NumberFormat parsed;
+    if (!ParseFormat(format, parsed) || parsed.kind == 'G') return Invariant::Format(static_cast<long long>(value));
+    if (parsed.kind == 'D') {
         uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
         std::string digits = std::to_string(magnitude);
-        if (spec.digits > 0 && static_cast<int>(digits.size()) < spec.digits)
-            digits.insert(0, static_cast<size_t>(spec.digits) - digits.size(), '0');
+        if (parsed.digits > 0 && static_cast<int>(digits.size()) < parsed.digits)
+            digits.insert(0, static_cast<size_t>(parsed.digits) - digits.size(), '0');
         return value < 0 ? "-" + digits : digits;
     }
-    std::string fixed = Invariant::FormatFixed(static_cast<double>(value), spec.digits < 0 ? 2 : spec.digits);
-    return spec.kind == 'N' ? Group(fixed) : fixed;
+    std::string fixed = Invariant::FormatFixed(static_cast<double>(value), parsed.digits < 0 ? 2 : parsed.digits);
+    return parsed.kind == 'N' ? Group(fixed) : fixed;
 }
 
 } // namespace sp::ProtectedFormat
