@@ -216,7 +216,8 @@ FrameTask OnlineManager::RequestPayout(PayoutOption option,
         }
         Ref<PaypalSignInPanel> panel = object().AddComponent<PaypalSignInPanel>();
         panel->StartWebView(*address.Result());
-        co_await Until([panel] { return !panel || panel->Finished(); });
+        auto signedIn = [&panel] { return !panel || panel->Finished(); };
+        co_await Until(signedIn);
         bool success = panel && panel->loginState() == PaypalSignInPanel::State::Completed_Success;
         if (panel) Component::Destroy(panel.get());
         if (!success) {

@@ -180,9 +180,26 @@ struct RealSeconds {
 };
 
 // Continues at once when the condition already holds, else tests it once per frame.
+//
+// GCC 12 destroys a lambda written inside a co_await expression twice. That is harmless for
+// lambdas that capture only pointers, references and plain numbers, and a double release for any
+// capture that owns something (smart pointers, Ref, strings, functions). So a condition passed as
+// a temporary must be trivially destructible; name a lambda that owns captures before awaiting it:
+//     auto done = [panel] { return !panel || panel->Finished(); };
+//     co_await Until(done);
 struct Until {
     std::function<bool()> condition;
-    explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
+
+    template <class F> explicit Until(F&& c) : condition(std::forward<F>(c)) {
+        static_assert(std::is_lvalue_reference_v<F> ||
+                          std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                      "a condition written inside co_await may capture only pointers, references and plain "
+                      "values (GCC 12 destroys it twice); name it first");
+    }
+    // For conditions built outside any co_await expression (While, TaskEnded).
+    struct Prepared {};
+    Until(Prepared, std::function<bool()> c) : condition(std::move(c)) {}
+
     bool await_ready() const { return condition(); }
     template <class P> void await_suspend(std::coroutine_handle<P> h) {
         Register(std::move(condition), detail::MakeWaiter(h));
@@ -191,14 +208,18 @@ struct Until {
     static void Register(std::function<bool()> condition, detail::Waiter w);
 };
 
-// Waits for as long as the condition holds.
-inline Until While(std::function<bool()> condition) {
-    return Until([c = std::move(condition)] { return !c(); });
+// Waits for as long as the condition holds (same capture rule as Until).
+template <class F> Until While(F&& condition) {
+    static_assert(
+        std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+        "a condition written inside co_await may capture only pointers, references and plain values "
+        "(GCC 12 destroys it twice); name it first");
+    return Until(Until::Prepared{}, [c = std::function<bool()>(std::forward<F>(condition))] { return !c(); });
 }
 
 // Waits until a separately started task has ended (finished or stopped).
 inline Until TaskEnded(TaskHandle handle) {
-    return Until([handle] { return !handle.IsRunning(); });
+    return Until(Until::Prepared{}, [handle] { return !handle.IsRunning(); });
 }
 
 } // namespace sp

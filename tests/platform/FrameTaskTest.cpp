@@ -218,3 +218,30 @@ TEST(FrameTask, AwaitingASeparatelyStartedTaskWaitsForItsEnd) {
 
 } // namespace
 } // namespace sp::test
+
+namespace sp::test {
+namespace {
+
+// A condition that owns something is named before it is awaited (see Until); its captures are
+// then released exactly once, however the wait ends.
+TEST(FrameTask, ANamedConditionReleasesWhatItOwnsOnce) {
+    TestWorld w;
+    auto owned = std::make_shared<int>(0);
+    w.engine.StartTask([](std::shared_ptr<int> keep) -> FrameTask {
+        auto atOnce = [keep] { return true; };
+        co_await Until(atOnce);
+        auto later = [keep] { return *keep > 0; };
+        co_await Until(later);
+        auto whileZero = [keep] { return *keep == 1; };
+        co_await While(whileZero);
+    }(owned));
+    EXPECT_GT(owned.use_count(), 1); // held by the waiting task
+    *owned = 1;
+    w.Frame();
+    *owned = 2;
+    w.Frames(2);
+    EXPECT_EQ(owned.use_count(), 1);
+}
+
+} // namespace
+} // namespace sp::test
