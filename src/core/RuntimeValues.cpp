@@ -7,6 +7,7 @@
 #include "economy/InventoryManager.h"
 #include "notifications/LocalNotificationsManager.h"
 #include "online/OnlineManager.h"
+#include "online/OnlineSdk.h"
 #include "persistence/BasicCardSaveManager.h"
 #include "persistence/MissionSaveManager.h"
 #include "persistence/PrizeCardSaveManager.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace sp {
 
@@ -61,11 +63,13 @@ SaveObject* LoadedSave() {
     return SaveManager::exists() ? SaveManager::instanceOrNull()->saveObject() : nullptr;
 }
 
-// The backend wallet amount, or -1 while the wallet is not known.
+// The online manager's wallet amount, or -1 while the wallet is not known (read from its backend
+// client, so that an unknown wallet logs no error every time it is looked at).
 int32_t KnownWalletAmount() {
     OnlineManager* online = OnlineManager::instanceOrNull();
-    if (!online || !online->HasState(OnlineManager::PaymentInitialized)) return -1;
-    return online->WalletAmount();
+    if (!online || !online->onlineSdk()) return -1;
+    const std::optional<Balance>& wallet = online->onlineSdk()->WalletBalance();
+    return wallet ? wallet->amount : -1;
 }
 
 } // namespace
