@@ -1,4 +1,5 @@
 #include "core/RuntimeValues.h"
+#include "cards/CardContainer.h"
 #include "core/GlobalCallbacks.h"
 #include "core/TimerUtility.h"
 #include "tests/core/RuntimeValuesWorld.h"
@@ -12,7 +13,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-TEST(RuntimeValues, KeepsEachActionOnceAndASceneChangeEndsScratching) {
+TEST(RuntimeValues, KeepsEachActionOnceAndTheNextCardOrASceneChangeEndsScratching) {
     RuntimeValuesWorld w;
     RuntimeValues& rv = *w.runtime;
     rv.PerformOneTimeAction(RuntimeActionEnum::MainMenuAnimation);
@@ -29,6 +30,14 @@ TEST(RuntimeValues, KeepsEachActionOnceAndASceneChangeEndsScratching) {
     EXPECT_FALSE(rv.IsDuringDurationAction(RuntimeActionEnum::MainMenuAnimation));
     EXPECT_TRUE(rv.IsDuringDurationAction(RuntimeActionEnum::Scratching));
 
+    // The card flow ends it when it shows the next card (here there is none left).
+    w.saveObject().bc.available = 0;
+    auto* cards = w.Spawn<CardContainer>("CardContainer");
+    w.Frame();
+    cards->ShowNextCard();
+    EXPECT_FALSE(rv.IsDuringDurationAction(RuntimeActionEnum::Scratching));
+
+    rv.StartDurationAction(RuntimeActionEnum::Scratching);
     w.engine.AddScene({7, "Elsewhere", [](Engine&) {}});
     w.engine.LoadSceneNow(7);
     EXPECT_FALSE(rv.IsDuringDurationAction(RuntimeActionEnum::Scratching)) << "a scene change stops it";
