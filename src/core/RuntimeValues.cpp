@@ -114,7 +114,9 @@ void RuntimeValues::OnCreated() {
 }
 
 void RuntimeValues::OnDestroyed() {
-    // Only a test or the end of the app destroys the instance; its listeners go with it.
+    // Only a test or the end of the app destroys the instance; its listeners go with it. (A
+    // duplicate that removed itself registered nothing.)
+    if (sceneListener_ == 0) return;
     engine().RemoveSceneChangedListener(sceneListener_);
     GlobalCallbacks::ItemPlayedDlg.Unregister(this, &RuntimeValues::OnItemPlayed);
     GlobalCallbacks::FeatureUnlockedDlg.Unregister(this, &RuntimeValues::OnFeatureUnlocked);
