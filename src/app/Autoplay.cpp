@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "analytics/TrackingManager.h"
 #include "cards/CardContainer.h"
 #include "cards/ScratchCardLock.h"
 #include "config/CsvLoadingManager.h"
@@ -176,6 +177,7 @@ FrameTask Autoplay::Run() {
     }
 
     co_await FinalUpload();
+    co_await FinalEvents();
     coinsAfter_ = Coins();
     done_ = true;
     std::printf("%s\n", Summary().c_str());
@@ -243,6 +245,17 @@ FrameTask Autoplay::FinalUpload() {
     co_await TaskEnded(lastUpload_);
     TaskHandle upload = CountedUpload(*save->saveObject());
     co_await TaskEnded(upload);
+}
+
+FrameTask Autoplay::FinalEvents() {
+    TrackingManager* tracking = TrackingManager::instanceOrNull();
+    if (!tracking || !tracking->analyticsApi) co_return;
+    // the client sends its queue every few seconds: wait for the last events to go out (a queue
+    // that cannot be sent is parked at the quit and goes with the next run)
+    std::shared_ptr<Api> events = tracking->analyticsApi;
+    const double giveUpAt = Time::time() + EventsLimit;
+    co_await Until(
+        [&] { return (events->eventCache().empty() && !events->isFlushing()) || Time::time() > giveUpAt; });
 }
 
 } // namespace sp

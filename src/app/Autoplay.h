@@ -15,11 +15,13 @@ class ScriptedInput;
 // Plays basic cards by itself through the scripted input source, as a player would: drags across
 // the top card until it finishes, confirms the victory popup, watches the rewarded video when the
 // card is locked (and closes the video once it has played), taps away a refusal message, and waits
-// out the refill when the cards run out. After the last card it uploads the profile, prints one
-// summary line and quits (unless told to stay, for a screenshot still to come).
+// out the refill when the cards run out. After the last card it uploads the profile, lets the
+// analytics events still queued go out, prints one summary line and quits (unless told to stay,
+// for a screenshot still to come).
 class Autoplay : public Component {
 public:
     static constexpr double ReadyLimit = 600; // game seconds to wait for the main screen and the backend
+    static constexpr double EventsLimit = 15; // game seconds to wait for the last analytics events to go out
 
     int cardsToPlay = 0;
     ScriptedInput* input = nullptr;
@@ -44,6 +46,7 @@ private:
     FrameTask Run();
     FrameTask PlayOneStep();
     FrameTask FinalUpload();
+    FrameTask FinalEvents();
     void OnCardPlayed(FeaturePlayedResult result);
     // Taps the button when a touch would reach it; false when something lies on top of it.
     bool Tap(const Button* button);

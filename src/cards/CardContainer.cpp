@@ -3,6 +3,7 @@
 #include "analytics/TrackingManager.h"
 #include "config/CsvLoadingManager.h"
 #include "core/GlobalCallbacks.h"
+#include "core/RuntimeValues.h"
 #include "economy/InventoryManager.h"
 #include "persistence/BasicCardSaveManager.h"
 #include "persistence/SaveManager.h"
@@ -85,6 +86,8 @@ void CardContainer::RemoveTopCard() {
 }
 
 void CardContainer::ShowNextCard() {
+    if (RuntimeValues* runtime = RuntimeValues::instanceOrNull())
+        runtime->StopDurationAction(RuntimeActionEnum::Scratching);
     StartTask(GetNextCard());
 }
 

@@ -3,6 +3,7 @@
 #include "config/CsvLoadingManager.h"
 #include "core/LocalizationManager.h"
 #include "core/RuntimeSceneManager.h"
+#include "core/RuntimeValues.h"
 #include "core/SplashScreen.h"
 #include "core/VersionLabel.h"
 #include "economy/InventoryManager.h"
@@ -146,6 +147,7 @@ void BuildPreloader(Engine& e) {
     AddManager<OnlineManager>(e, "OnlineManager");
     AddManager<PlayerProfileManager>(e, "PlayerProfileManager");
     AddManager<LocalNotificationsManager>(e, "LocalNotificationsManager");
+    AddManager<RuntimeValues>(e, "RuntimeValues"); // after the tracking manager: it sees resumes first
     AddManager<AdsManager>(e, "AdsManager");
     BuildPopupLayer(e);
     AddManager<SoundManager>(e, "SoundManager")->soundsData = SoundLibrary::GameSounds();

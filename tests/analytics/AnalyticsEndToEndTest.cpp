@@ -1,10 +1,13 @@
 #include "analytics/TrackingManager.h"
 #include "backend/BackendStore.h"
+#include "config/CSVLoader.h"
+#include "core/GlobalCallbacks.h"
 #include "economy/InventoryManager.h"
 #include "online/LoopbackBackend.h"
 #include "online/OnlineManager.h"
 #include "platform/FixedReachability.h"
 #include "platform/LocalInstallAttribution.h"
+#include "platform/Resources.h"
 #include "platform/Uuid.h"
 #include "platform/WorkerPool.h"
 #include "scenes/SceneBuilders.h"
@@ -14,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <set>
 
 namespace sp::test {
 namespace {
@@ -81,16 +85,14 @@ TEST(AnalyticsEndToEnd, TheGameSendsItsStartAndResourceEventsInBatches) {
     std::string player = tracking->userId();
     ASSERT_TRUE(Uuid::IsCanonical(player));
 
-    // Coins and dollars change; the coin listener (the runtime values, with a later issue) sends
-    // the in-house event with the count after the change, as it will.
+    // Coins and dollars change as the game changes them: granted, then announced; the runtime
+    // values send the in-house event of each coin change with the count after it.
     InventoryManager* inventory = InventoryManager::instanceOrNull();
     ASSERT_TRUE(world.RunUntilOnline([&] { return inventory->isLoaded(); }, 30));
     int coinsBefore = inventory->GetCount(Currency::Coin);
     auto change = [&](Currency currency, double amount) {
         inventory->AddAmount(currency, amount);
-        if (currency == Currency::Coin)
-            tracking->TrackUserCurrencyEvent("coin", inventory->GetCount(Currency::Coin),
-                                             static_cast<int>(amount));
+        GlobalCallbacks::CurrencyChangedDlg.NotifyAction({currency, amount});
     };
     change(Currency::Coin, 500);
     change(Currency::Coin, -40);
@@ -151,15 +153,38 @@ TEST(AnalyticsEndToEnd, TheGameSendsItsStartAndResourceEventsInBatches) {
     EXPECT_EQ(resourceLines[3]["kind"], "resource_spent") << "no change counts as spent";
 }
 
-// The game program itself, headless with its embedded backend: after the run the backend's
-// database holds the start event of the player the attribution stand-in made.
-TEST(AnalyticsEndToEnd, TheHeadlessGameReportsItsStartToItsEmbeddedBackend) {
+// The coin change of each of the first basic cards: the scripted first-time rewards of the shipped
+// tables (a new player's first cards pay these, whatever the seed).
+std::vector<int> FirstCardCoins(size_t cards) {
+    auto table = [](const char* name) {
+        return CSVLoader::ParseCsv(Resources::ReadFile(SourceDir() / "assets" / "Data" / name));
+    };
+    auto scripted = table("BasicCards_FTUE.csv");
+    auto items = table("Items.csv");
+    std::vector<int> coins;
+    for (size_t i = 0; i < cards && i < scripted.size(); ++i) {
+        int amount = 0;
+        for (auto& item : items)
+            if (item["Item_Id"] == scripted[i]["Item_Id"] && !item["Coin"].empty())
+                amount = std::stoi(item["Coin"]);
+        coins.push_back(amount);
+    }
+    return coins;
+}
+
+// The game program itself, headless with its embedded backend, plays three cards. Afterwards the
+// backend's database holds what the game reported: its start, each card's first-time milestone and
+// each coin change of the rewards, with their envelopes, in a few batches.
+TEST(AnalyticsEndToEnd, TheHeadlessGamePlayingThreeCardsReportsThemToItsEmbeddedBackend) {
     TempDir dir;
-    ProgramRun run = ProgramRun::HeadlessGame({"--seconds", "20", "--data-dir", dir.path().string()});
+    ProgramRun run =
+        ProgramRun::HeadlessGame({"--autoplay", "3", "--seed", "5", "--data-dir", dir.path().string()});
     ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_NE(run.output.find("autoplay: 3 cards played, coins 0 -> "), std::string::npos) << run.output;
     std::ifstream identityFile(dir.path() / "data" / LocalInstallAttribution::IdentityFileName);
     ASSERT_TRUE(identityFile) << run.output;
     auto identity = nlohmann::json::parse(identityFile);
+    const std::string player = identity["userId"];
     std::string error;
     auto shipped = GameSettings::Load(GameSettings::DefaultFile(), error);
     ASSERT_TRUE(shipped) << error;
@@ -167,11 +192,74 @@ TEST(AnalyticsEndToEnd, TheHeadlessGameReportsItsStartToItsEmbeddedBackend) {
     EXPECT_EQ(run.output.find(shipped->events.authorizationKey), std::string::npos)
         << "the authorization key is never logged";
 
+    // What should have come: the start, then per card its milestone and, when it paid coins, the
+    // coin change with the running count.
+    const std::vector<std::string> milestones{"1st_card_scratched.user", "2nd_card_scratched.user",
+                                              "3rd_card_scratched.user"};
+    std::vector<std::string> expectedNames{"app.start.system"};
+    struct Coins {
+        int value, sink, source;
+    };
+    std::vector<Coins> expectedCoins;
+    int count = 0;
+    std::vector<int> perCard = FirstCardCoins(3);
+    ASSERT_EQ(perCard.size(), 3u);
+    for (size_t card = 0; card < perCard.size(); ++card) {
+        expectedNames.push_back(milestones[card]);
+        if (perCard[card] == 0) continue;
+        count += perCard[card];
+        expectedNames.push_back("resource.refresh.system");
+        expectedCoins.push_back(
+            {count, TrackingManager::Sink(perCard[card]), TrackingManager::Source(perCard[card])});
+    }
+    ASSERT_FALSE(expectedCoins.empty()) << "the first cards pay coins";
+
     backend::BackendStore store(dir.path() / "data" / "backend.db");
-    auto start = Named(store, "app.start.system");
-    ASSERT_EQ(start.size(), 1u) << run.output;
-    ExpectEnvelope(start[0].event, "core_platform", "1.0.0", identity["userId"]);
-    EXPECT_EQ(start[0].event["event_data"]["advertiser_id"], identity["advertisingId"]);
+    std::vector<Arrived> arrived;
+    for (auto& e : store.Events())
+        arrived.push_back({nlohmann::ordered_json::parse(e.text), e.batch});
+    std::vector<std::string> names;
+    for (auto& a : arrived)
+        names.push_back(a.event["event_name"]);
+    ASSERT_EQ(names, expectedNames) << "each once, in the order they happened";
+
+    const std::string session = arrived[0].event["event_data"]["session_id"];
+    size_t coinEvent = 0;
+    std::set<int64_t> batches;
+    for (size_t i = 0; i < arrived.size(); ++i) {
+        const auto& e = arrived[i].event;
+        const std::string& name = names[i];
+        ExpectEnvelope(e, name == "app.start.system" ? "core_platform" : "monetization", "1.0.0", player);
+        EXPECT_EQ(e["event_data"]["session_id"], session) << "one session";
+        if (i > 0) {
+            EXPECT_GE(arrived[i].batch, arrived[i - 1].batch) << "batches keep the order";
+        }
+        batches.insert(arrived[i].batch);
+        if (name == "app.start.system") {
+            EXPECT_EQ(e["event_data"]["advertiser_id"], identity["advertisingId"]);
+        } else if (name == "resource.refresh.system") {
+            const Coins& c = expectedCoins[coinEvent++];
+            EXPECT_EQ(e["event_data"].dump(), nlohmann::ordered_json({{"user_id", player},
+                                                                      {"session_id", session},
+                                                                      {"currency_type", "coin"},
+                                                                      {"currency_value", c.value},
+                                                                      {"sink", c.sink},
+                                                                      {"source", c.source}})
+                                                  .dump());
+        } else {
+            EXPECT_EQ(Keys(e["event_data"]), (std::vector<std::string>{"user_id", "session_id"})) << name;
+        }
+    }
+    EXPECT_LT(batches.size(), arrived.size()) << "sent in batches, not one by one";
+
+    // The coin count of the last event is the one the backend keeps in the player's profile.
+    auto profile = store.LoadProfile(player);
+    ASSERT_TRUE(profile);
+    double savedCoins = -1;
+    auto saved = nlohmann::json::parse(*profile);
+    for (auto& entry : saved["iv"]["it"])
+        if (entry["currency"] == 1) savedCoins = entry["value"].get<double>();
+    EXPECT_EQ(savedCoins, expectedCoins.back().value);
 }
 
 } // namespace
