@@ -1,7 +1,7 @@
 #include "backend/BackendSettings.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/SettingsFile.h"
+
 #include <stdexcept>
 
 namespace sp::backend {
@@ -74,19 +74,7 @@ BackendSettings BackendSettings::FromJson(const json& settings) {
 }
 
 std::optional<BackendSettings> BackendSettings::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read settings file " + file.string();
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return FromJson(json::parse(text.str()));
-    } catch (const std::exception& e) {
-        error = "settings file " + file.string() + ": " + e.what();
-        return std::nullopt;
-    }
+    return LoadSettingsFile<BackendSettings>(file, error, &BackendSettings::FromJson);
 }
 
 } // namespace sp::backend

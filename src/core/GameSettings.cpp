@@ -1,9 +1,7 @@
 #include "core/GameSettings.h"
 
+#include "platform/SettingsFile.h"
 #include "platform/StorageFolders.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace sp {
 
@@ -42,24 +40,7 @@ GameSettings GameSettings::FromJson(const nlohmann::json& j) {
 }
 
 std::optional<GameSettings> GameSettings::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot read settings file " + file.string();
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        auto j = nlohmann::json::parse(text.str());
-        if (!j.is_object()) {
-            error = "settings file " + file.string() + " is not a JSON object";
-            return std::nullopt;
-        }
-        return FromJson(j);
-    } catch (const std::exception& e) {
-        error = "settings file " + file.string() + ": " + e.what();
-        return std::nullopt;
-    }
+    return LoadSettingsFile<GameSettings>(file, error, &GameSettings::FromJson);
 }
 
 std::filesystem::path GameSettings::DefaultFile() {
