@@ -1,21 +1,22 @@
 #include "platform/SettingsFile.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/Resources.h"
+
+#include <stdexcept>
 
 namespace sp {
 
 std::optional<nlohmann::json> ReadSettingsObject(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
+    std::string text;
+    try {
+        text = Resources::ReadFile(file);
+    } catch (const std::runtime_error&) {
         error = "cannot read settings file " + file.string();
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(text.str());
+        j = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         error = "settings file " + file.string() + ": " + e.what();
         return std::nullopt;

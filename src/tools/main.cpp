@@ -10,12 +10,12 @@
 
 #include "config/CSVLoader.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "tools/TableExport.h"
 
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,11 +34,11 @@ struct Options {
 const char* usage = "usage: scratchpot-tables [--out DIR] [--dump DIR] [--check] FILE.csv|FILE.json...\n";
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    try {
+        return sp::Resources::ReadFile(path);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }
 
 // The rows to store, with repeat markers; absent when the input cannot be read.
