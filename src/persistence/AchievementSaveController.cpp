@@ -1,15 +1,9 @@
 #include "persistence/AchievementSaveController.h"
 
 #include "core/Invariant.h"
-#include "persistence/SaveObject.h"
 #include "platform/Log.h"
 
 namespace sp {
-
-void AchievementSaveController::Load(const Config& c, SaveObject& saveObject) {
-    save = &saveObject.ac;
-    MarkLoaded(c);
-}
 
 void AchievementSaveController::Discover() {
     std::vector<AchievementProgress> progress;

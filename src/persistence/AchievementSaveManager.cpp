@@ -1,19 +1,11 @@
 #include "persistence/AchievementSaveManager.h"
 
-#include "config/CsvLoadingManager.h"
-
 #include <algorithm>
 
 namespace sp {
 
 namespace {
 const std::vector<AchievementProgress> kNone;
-}
-
-void AchievementSaveManager::InstantiateWhenLoaded() {
-    SetInstance(this);
-    controller = std::make_unique<AchievementSaveController>();
-    controller->Load(CsvLoadingManager::instance()->config, saveObject());
 }
 
 const std::vector<AchievementProgress>& AchievementSaveManager::GetAchievementProgresses() const {

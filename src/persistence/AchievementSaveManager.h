@@ -1,12 +1,12 @@
 #pragma once
 
 #include "persistence/AchievementSaveController.h"
-#include "persistence/CommonSaveManager.h"
+#include "persistence/FeatureSaveManager.h"
 
 namespace sp {
 
 // The achievements' save manager: progress by position in the record's list.
-class AchievementSaveManager : public CommonSaveManager, public FeatureSaveInstance<AchievementSaveManager> {
+class AchievementSaveManager : public FeatureSaveManager<AchievementSaveManager, AchievementSaveController> {
 public:
     const std::vector<AchievementProgress>& GetAchievementProgresses() const;
     void AddCount(int index);
@@ -14,14 +14,6 @@ public:
     void Claim(int index);
     bool IsClaimed(int index) const;
     int GetCompletedCount() const; // claimed entries
-
-protected:
-    void InstantiateWhenLoaded() override;
-
-private:
-    AchievementSaveController& Controller() const {
-        return static_cast<AchievementSaveController&>(*controller);
-    }
 };
 
 } // namespace sp

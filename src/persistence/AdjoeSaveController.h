@@ -1,14 +1,13 @@
 #pragma once
 
 #include "persistence/AdjoeFeatureSave.h"
-#include "persistence/CommonSaveController.h"
+#include "persistence/RecordController.h"
 
 namespace sp {
 
 // The offerwall's record has no rules of its own: nothing at discovery, after loading or daily.
-class AdjoeSaveController : public CommonSaveController {
+class AdjoeSaveController : public RecordController<AdjoeFeatureSave, &SaveObject::aj> {
 public:
-    void Load(const Config& config, SaveObject& saveObject) override;
     void ForceGeneralReset(const Config&, bool) override {}
 };
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "persistence/CommonSaveManager.h"
+#include "persistence/AdjoeSaveController.h"
+#include "persistence/FeatureSaveManager.h"
 
 namespace sp {
 
 // The offerwall's save manager: only the common operations (the played count).
-class AdjoeSaveManager : public CommonSaveManager, public FeatureSaveInstance<AdjoeSaveManager> {
-protected:
-    void InstantiateWhenLoaded() override;
-};
+class AdjoeSaveManager : public FeatureSaveManager<AdjoeSaveManager, AdjoeSaveController> {};
 
 } // namespace sp

@@ -1,14 +1,8 @@
 #include "persistence/BasicCardSaveController.h"
 
-#include "persistence/SaveObject.h"
 #include "platform/Log.h"
 
 namespace sp {
-
-void BasicCardSaveController::Load(const Config& c, SaveObject& saveObject) {
-    save = &saveObject.bc;
-    MarkLoaded(c);
-}
 
 void BasicCardSaveController::Discover() {
     CheckAndPerformGeneralReset(*config, true);

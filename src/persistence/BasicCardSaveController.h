@@ -1,14 +1,13 @@
 #pragma once
 
 #include "persistence/BasicCardFeatureSave.h"
-#include "persistence/CommonSaveController.h"
+#include "persistence/RecordController.h"
 
 namespace sp {
 
 // The basic cards' rules: the daily refill and the rhythm in which cards unlock.
-class BasicCardSaveController : public CommonSaveController {
+class BasicCardSaveController : public RecordController<BasicCardFeatureSave, &SaveObject::bc> {
 public:
-    void Load(const Config& config, SaveObject& saveObject) override;
     // A new player gets the first-time rhythm.
     void Discover() override;
     void AddPlayed(int diff) override; // also moves along the unlock rhythm
@@ -16,8 +15,6 @@ public:
 
     // The size of the next batch of cards to unlock (0 past the end of the rhythm).
     int GetNumberOfCardsToUnlock() const;
-
-    BasicCardFeatureSave& record() const { return *static_cast<BasicCardFeatureSave*>(save); }
 };
 
 } // namespace sp

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "persistence/BasicCardSaveController.h"
-#include "persistence/CommonSaveManager.h"
+#include "persistence/FeatureSaveManager.h"
 
 namespace sp {
 
 // The basic cards' save manager: cards left before the next refill, cards unlocked now, the
 // refill timer and the unlock rhythm.
-class BasicCardSaveManager : public CommonSaveManager, public FeatureSaveInstance<BasicCardSaveManager> {
+class BasicCardSaveManager : public FeatureSaveManager<BasicCardSaveManager, BasicCardSaveController> {
 public:
     int GetAvailable() const { return Record().available; }
     void AddAvailable(int diff) { Record().available += diff; }
@@ -22,11 +22,7 @@ public:
     bool HasShownTutorial() const { return Record().hasShownTutorial; }
     void SetHasShownTutorial() { Record().hasShownTutorial = true; }
 
-protected:
-    void InstantiateWhenLoaded() override;
-
 private:
-    BasicCardSaveController& Controller() const { return static_cast<BasicCardSaveController&>(*controller); }
     BasicCardFeatureSave& Record() const { return Controller().record(); }
 };
 

@@ -25,6 +25,11 @@ void CommonSaveManager::Reload() {
     loading_ = StartTask(LoadSequence());
 }
 
+void CommonSaveManager::BindController(std::unique_ptr<CommonSaveController> made) {
+    controller = std::move(made);
+    controller->Load(CsvLoadingManager::instance()->config, saveObject());
+}
+
 SaveObject& CommonSaveManager::saveObject() const {
     return *SaveManager::instance()->saveObject();
 }
@@ -111,7 +116,6 @@ void CommonSaveManager::ResetRewardCount() {
 void CommonSaveManager::CheckAndPerformGeneralReset(bool firstTime) {
     if (!controller || !controller->config) return;
     controller->CheckAndPerformGeneralReset(*controller->config, firstTime);
-    RequestSave();
 }
 
 } // namespace sp

@@ -10,7 +10,8 @@ namespace sp {
 
 // One feature's save manager: waits for the configuration, the save and the inventory, binds
 // the feature's record through its controller, unlocks and discovers the feature when it is
-// available from the start, and runs the daily reset. Subclasses keep their own static instance.
+// available from the start, and runs the daily reset. Subclasses keep their own static instance
+// (FeatureSaveManager does both).
 class CommonSaveManager : public PersistentComponent {
 public:
     bool startAvailable = true;    // unlocked from the start (set per scene object)
@@ -36,7 +37,7 @@ public:
     void IncrementRewardCount(int index);
     void ResetRewardCount();
 
-    // The controller's daily reset check, then a save request.
+    // The controller's daily reset check (which requests a save).
     void CheckAndPerformGeneralReset(bool firstTime);
     // Runs the load sequence again (after the save's records were replaced).
     void Reload();
@@ -45,6 +46,8 @@ protected:
     void OnCreated() override;
     // Sets the subclass's instance, makes the controller and binds its record.
     virtual void InstantiateWhenLoaded() = 0;
+    // Takes the controller and binds its record from the save object.
+    void BindController(std::unique_ptr<CommonSaveController> made);
 
     FeatureSave* record() const { return controller ? controller->save : nullptr; }
     const Config& config() const { return *controller->config; }

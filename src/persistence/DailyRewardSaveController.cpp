@@ -2,15 +2,9 @@
 
 #include "core/Invariant.h"
 #include "core/TimerUtility.h"
-#include "persistence/SaveObject.h"
 #include "platform/Log.h"
 
 namespace sp {
-
-void DailyRewardSaveController::Load(const Config& c, SaveObject& saveObject) {
-    save = &saveObject.dl;
-    MarkLoaded(c);
-}
 
 void DailyRewardSaveController::ResetWeek(bool firstTime) {
     DailyRewardFeatureSave& dl = record();

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "persistence/CommonSaveController.h"
 #include "persistence/DailyRewardFeatureSave.h"
+#include "persistence/RecordController.h"
 
 namespace sp {
 
 // The daily-reward week: days 0 to 6, one more each calendar day the player comes back; a missed
 // day or the end of the week starts a new week at day 0.
-class DailyRewardSaveController : public CommonSaveController {
+class DailyRewardSaveController : public RecordController<DailyRewardFeatureSave, &SaveObject::dl> {
 public:
-    void Load(const Config& config, SaveObject& saveObject) override;
     void Discover() override { ResetWeek(true); }
     void AfterLoad() override { AdvanceDay(); }
     void ForceGeneralReset(const Config&, bool) override {}
@@ -21,8 +20,6 @@ public:
     bool IsAvailable(int day) const { return record().lastDay >= day; }
     bool IsClaimed(int day) const;
     void Claim(int day);
-
-    DailyRewardFeatureSave& record() const { return *static_cast<DailyRewardFeatureSave*>(save); }
 };
 
 } // namespace sp

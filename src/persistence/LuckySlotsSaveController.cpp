@@ -1,14 +1,8 @@
 #include "persistence/LuckySlotsSaveController.h"
 
 #include "economy/InventoryManager.h"
-#include "persistence/SaveObject.h"
 
 namespace sp {
-
-void LuckySlotsSaveController::Load(const Config& c, SaveObject& saveObject) {
-    save = &saveObject.lsl;
-    MarkLoaded(c);
-}
 
 void LuckySlotsSaveController::Discover() {
     CheckAndPerformGeneralReset(*config, true);

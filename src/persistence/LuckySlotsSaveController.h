@@ -7,9 +7,8 @@ namespace sp {
 
 // The lucky slot machine's rules: a jackpot drawn at discovery and grown by the plays, the
 // minigame symbol, and the daily reset to the free slot tokens of the day.
-class LuckySlotsSaveController : public JackpotSaveController<LuckySlotsFeatureSave> {
+class LuckySlotsSaveController : public JackpotSaveController<LuckySlotsFeatureSave, &SaveObject::lsl> {
 public:
-    void Load(const Config& config, SaveObject& saveObject) override;
     void Discover() override;
     void ForceGeneralReset(const Config& config, bool isFirstTime) override;
 

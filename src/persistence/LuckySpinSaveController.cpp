@@ -1,13 +1,6 @@
 #include "persistence/LuckySpinSaveController.h"
 
-#include "persistence/SaveObject.h"
-
 namespace sp {
-
-void LuckySpinSaveController::Load(const Config& c, SaveObject& saveObject) {
-    save = &saveObject.lsp;
-    MarkLoaded(c);
-}
 
 void LuckySpinSaveController::Discover() {
     CheckAndPerformGeneralReset(*config, true);

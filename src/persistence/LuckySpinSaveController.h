@@ -1,15 +1,14 @@
 #pragma once
 
-#include "persistence/CommonSaveController.h"
 #include "persistence/LuckySpinFeatureSave.h"
+#include "persistence/RecordController.h"
 
 namespace sp {
 
 // The lucky wheel's rules: discovery sizes the reward counts; the daily reset does nothing (the wheel
 // keeps its free-spin refresh time in rf).
-class LuckySpinSaveController : public CommonSaveController {
+class LuckySpinSaveController : public RecordController<LuckySpinFeatureSave, &SaveObject::lsp> {
 public:
-    void Load(const Config& config, SaveObject& saveObject) override;
     void Discover() override;
     void ForceGeneralReset(const Config& config, bool isFirstTime) override;
 };

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "persistence/CommonSaveManager.h"
+#include "persistence/FeatureSaveManager.h"
+#include "persistence/LuckySpinSaveController.h"
 
 namespace sp {
 
 // The lucky wheel's save manager; the wheel uses the refresh time for its free spins.
-class LuckySpinSaveManager : public CommonSaveManager, public FeatureSaveInstance<LuckySpinSaveManager> {
-protected:
-    void InstantiateWhenLoaded() override;
-};
+class LuckySpinSaveManager : public FeatureSaveManager<LuckySpinSaveManager, LuckySpinSaveController> {};
 
 } // namespace sp

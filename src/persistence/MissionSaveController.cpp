@@ -1,7 +1,6 @@
 #include "persistence/MissionSaveController.h"
 
 #include "core/Invariant.h"
-#include "persistence/SaveObject.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -16,8 +15,7 @@ FeatureEnum FirstTarget(const MissionModel& m) {
 } // namespace
 
 void MissionSaveController::Load(const Config& c, SaveObject& saveObject) {
-    save = &saveObject.ms;
-    MarkLoaded(c);
+    RecordController::Load(c, saveObject);
     MissionFeatureSave& ms = record();
     if (ms.hf && ms.d && ms.nTiers == 0) FetchNewMissionSet();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "persistence/CommonSaveController.h"
 #include "persistence/MissionFeatureSave.h"
+#include "persistence/RecordController.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@ namespace sp {
 
 // The missions' rules: mission slots ("tiers"; slot k draws from the missions of tier k), the
 // scripted first sets, random sets afterwards, and more slots as sets are completed.
-class MissionSaveController : public CommonSaveController {
+class MissionSaveController : public RecordController<MissionFeatureSave, &SaveObject::ms> {
 public:
     void Load(const Config& config, SaveObject& saveObject) override;
     void Discover() override { FetchNewMissionSet(); }
@@ -22,8 +22,6 @@ public:
     MissionProgress GetRandomMission(int tier, const std::vector<FeatureEnum>* used) const;
 
     MissionProgress* GetProgressByTier(int tier) const;
-
-    MissionFeatureSave& record() const { return *static_cast<MissionFeatureSave*>(save); }
 };
 
 } // namespace sp

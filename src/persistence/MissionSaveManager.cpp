@@ -1,7 +1,7 @@
 #include "persistence/MissionSaveManager.h"
 
-#include "config/CsvLoadingManager.h"
 #include "core/Invariant.h"
+#include "platform/Log.h"
 
 namespace sp {
 
@@ -11,12 +11,6 @@ MissionProgress* Slot(MissionProgress* p, int tier) {
     return p;
 }
 } // namespace
-
-void MissionSaveManager::InstantiateWhenLoaded() {
-    SetInstance(this);
-    controller = std::make_unique<MissionSaveController>();
-    controller->Load(CsvLoadingManager::instance()->config, saveObject());
-}
 
 void MissionSaveManager::AddCountForTier(int tier, int value) {
     if (MissionProgress* p = Slot(GetProgressByTier(tier), tier)) p->count += value;

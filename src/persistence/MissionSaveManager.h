@@ -1,12 +1,12 @@
 #pragma once
 
-#include "persistence/CommonSaveManager.h"
+#include "persistence/FeatureSaveManager.h"
 #include "persistence/MissionSaveController.h"
 
 namespace sp {
 
 // The missions' save manager: the mission slots and their progress.
-class MissionSaveManager : public CommonSaveManager, public FeatureSaveInstance<MissionSaveManager> {
+class MissionSaveManager : public FeatureSaveManager<MissionSaveManager, MissionSaveController> {
 public:
     int GetNumberOfTiers() const { return Controller().record().nTiers; }
     // The slot's progress, or null when there is none.
@@ -17,12 +17,6 @@ public:
     bool IsClaimedForTier(int tier) const;
     // A new mission set (after the prize card of a completed set was collected).
     void PerformReset() { Controller().FetchNewMissionSet(); }
-
-protected:
-    void InstantiateWhenLoaded() override;
-
-private:
-    MissionSaveController& Controller() const { return static_cast<MissionSaveController&>(*controller); }
 };
 
 } // namespace sp

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "persistence/CommonSaveManager.h"
+#include "persistence/FeatureSaveManager.h"
+#include "persistence/MysteryCardSaveController.h"
 
 namespace sp {
 
 // The mystery cards' save manager. Mystery cards keep no record, so the steps of the load that
 // touch a record, and the played and reward-count operations, do nothing for them.
-class MysteryCardSaveManager : public CommonSaveManager, public FeatureSaveInstance<MysteryCardSaveManager> {
-protected:
-    void InstantiateWhenLoaded() override;
+class MysteryCardSaveManager : public FeatureSaveManager<MysteryCardSaveManager, MysteryCardSaveController> {
 };
 
 } // namespace sp

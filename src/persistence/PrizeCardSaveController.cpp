@@ -1,14 +1,11 @@
 #include "persistence/PrizeCardSaveController.h"
 
-#include "persistence/SaveObject.h"
-
 #include <algorithm>
 
 namespace sp {
 
 void PrizeCardSaveController::Load(const Config& c, SaveObject& saveObject) {
-    save = &saveObject.pr;
-    MarkLoaded(c);
+    RecordController::Load(c, saveObject);
     if (!save->d) {
         save->d = true;
         CheckAndPerformGeneralReset(c, true);

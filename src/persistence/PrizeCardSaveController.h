@@ -1,12 +1,12 @@
 #pragma once
 
-#include "persistence/CommonSaveController.h"
 #include "persistence/PrizeCardFeatureSave.h"
+#include "persistence/RecordController.h"
 
 namespace sp {
 
 // The prize cards' rules: the collection, the payout slots and the card waiting for a slot.
-class PrizeCardSaveController : public CommonSaveController {
+class PrizeCardSaveController : public RecordController<PrizeCardFeatureSave, &SaveObject::pr> {
 public:
     // Binding a record not yet discovered marks it so and stamps its (empty) daily reset.
     void Load(const Config& config, SaveObject& saveObject) override;
@@ -17,8 +17,6 @@ public:
     int GetAvailableSlots() const;
     void ChangeState(int position, PrizeCardState state);
     void DismisBadPrize(bool removePrizeCard);
-
-    PrizeCardFeatureSave& record() const { return *static_cast<PrizeCardFeatureSave*>(save); }
 };
 
 } // namespace sp

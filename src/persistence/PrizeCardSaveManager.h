@@ -1,13 +1,13 @@
 #pragma once
 
-#include "persistence/CommonSaveManager.h"
+#include "persistence/FeatureSaveManager.h"
 #include "persistence/PrizeCardSaveController.h"
 
 namespace sp {
 
 // The prize cards' save manager: the cards won, the payout slots, and the card that came while
 // no slot was free.
-class PrizeCardSaveManager : public CommonSaveManager, public FeatureSaveInstance<PrizeCardSaveManager> {
+class PrizeCardSaveManager : public FeatureSaveManager<PrizeCardSaveManager, PrizeCardSaveController> {
 public:
     PrizeCardItem AddNewPrize(int units, int tier) { return Controller().AddNewPrize(units, tier); }
     std::vector<PrizeCardItem>& GetAllPrizes() const { return Controller().record().items; }
@@ -22,12 +22,6 @@ public:
     void ConsumeFirstTimeAround() { Controller().record().first = false; }
     // Its daily reset (which changes nothing).
     void PerformGeneralReset() { Controller().ForceGeneralReset(config(), false); }
-
-protected:
-    void InstantiateWhenLoaded() override;
-
-private:
-    PrizeCardSaveController& Controller() const { return static_cast<PrizeCardSaveController&>(*controller); }
 };
 
 } // namespace sp

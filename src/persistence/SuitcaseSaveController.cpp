@@ -1,15 +1,9 @@
 #include "persistence/SuitcaseSaveController.h"
 
 #include "core/TimerUtility.h"
-#include "persistence/SaveObject.h"
 #include "platform/Log.h"
 
 namespace sp {
-
-void SuitcaseSaveController::Load(const Config& c, SaveObject& saveObject) {
-    save = &saveObject.st;
-    MarkLoaded(c);
-}
 
 void SuitcaseSaveController::Discover() {
     CheckAndPerformGeneralReset(*config, true);

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "persistence/CommonSaveController.h"
+#include "persistence/RecordController.h"
 #include "persistence/SuitcaseFeatureSave.h"
 #include "platform/DateTime.h"
 
 namespace sp {
 
 // The suitcase gift's rules: the keys one suitcase needs and the wait before the next one.
-class SuitcaseSaveController : public CommonSaveController {
+class SuitcaseSaveController : public RecordController<SuitcaseFeatureSave, &SaveObject::st> {
 public:
-    void Load(const Config& config, SaveObject& saveObject) override;
     void Discover() override;
     void ForceGeneralReset(const Config&, bool) override {}
 
@@ -24,8 +23,6 @@ public:
     // Halves the remaining wait (after a rewarded video) and returns the new wait in seconds; 0
     // (and an error) when a suitcase is already available.
     int64_t HalveTimer();
-
-    SuitcaseFeatureSave& record() const { return *static_cast<SuitcaseFeatureSave*>(save); }
 };
 
 } // namespace sp

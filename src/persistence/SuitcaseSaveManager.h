@@ -1,12 +1,12 @@
 #pragma once
 
-#include "persistence/CommonSaveManager.h"
+#include "persistence/FeatureSaveManager.h"
 #include "persistence/SuitcaseSaveController.h"
 
 namespace sp {
 
 // The suitcase gift's save manager: keys per suitcase and the suitcase timer.
-class SuitcaseSaveManager : public CommonSaveManager, public FeatureSaveInstance<SuitcaseSaveManager> {
+class SuitcaseSaveManager : public FeatureSaveManager<SuitcaseSaveManager, SuitcaseSaveController> {
 public:
     int GetNeededKeys() const { return Controller().GetNeededKeys(); }
     void SetNeededKeys(int n) { Controller().SetNeededKeys(n); }
@@ -14,12 +14,6 @@ public:
     bool HasAvailable() const { return Controller().HasAvailable(); }
     bool ConsumeTimer() { return Controller().ConsumeTimer(); }
     int64_t HalveTimer() { return Controller().HalveTimer(); }
-
-protected:
-    void InstantiateWhenLoaded() override;
-
-private:
-    SuitcaseSaveController& Controller() const { return static_cast<SuitcaseSaveController&>(*controller); }
 };
 
 } // namespace sp

@@ -1,13 +1,6 @@
 #include "persistence/SuperSlotsSaveController.h"
 
-#include "persistence/SaveObject.h"
-
 namespace sp {
-
-void SuperSlotsSaveController::Load(const Config& c, SaveObject& saveObject) {
-    save = &saveObject.ssl;
-    MarkLoaded(c);
-}
 
 void SuperSlotsSaveController::Discover() {
     CheckAndPerformGeneralReset(*config, true);

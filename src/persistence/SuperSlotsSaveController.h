@@ -6,9 +6,8 @@
 namespace sp {
 
 // The super slot machine's rules: a jackpot drawn at discovery and grown by the plays.
-class SuperSlotsSaveController : public JackpotSaveController<SuperSlotsFeatureSave> {
+class SuperSlotsSaveController : public JackpotSaveController<SuperSlotsFeatureSave, &SaveObject::ssl> {
 public:
-    void Load(const Config& config, SaveObject& saveObject) override;
     void Discover() override;
     void ForceGeneralReset(const Config& config, bool isFirstTime) override;
 };

@@ -1,14 +1,8 @@
 #include "persistence/SuperSpinSaveController.h"
 
 #include "economy/InventoryManager.h"
-#include "persistence/SaveObject.h"
 
 namespace sp {
-
-void SuperSpinSaveController::Load(const Config& c, SaveObject& saveObject) {
-    save = &saveObject.ssp;
-    MarkLoaded(c);
-}
 
 void SuperSpinSaveController::Discover() {
     CheckAndPerformGeneralReset(*config, true);

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "persistence/CommonSaveManager.h"
+#include "persistence/FeatureSaveManager.h"
+#include "persistence/SuperSpinSaveController.h"
 
 namespace sp {
 
 // The super wheel's save manager.
-class SuperSpinSaveManager : public CommonSaveManager, public FeatureSaveInstance<SuperSpinSaveManager> {
-protected:
-    void InstantiateWhenLoaded() override;
-};
+class SuperSpinSaveManager : public FeatureSaveManager<SuperSpinSaveManager, SuperSpinSaveController> {};
 
 } // namespace sp
