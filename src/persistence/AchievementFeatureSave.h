@@ -19,7 +19,7 @@ public:
         FeatureSave::Fields(s, v);
         v("progress", s.progress);
     }
-    bool operator==(const AchievementFeatureSave& o) const { return SameBase(o) && progress == o.progress; }
+    bool operator==(const AchievementFeatureSave&) const = default;
 };
 
 } // namespace sp

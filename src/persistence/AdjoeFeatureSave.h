@@ -10,7 +10,7 @@ public:
     FeatureEnum type() const override { return FeatureEnum::Payouts; }
 
     template <class S, class V> static void Fields(S& s, V& v) { FeatureSave::Fields(s, v); }
-    bool operator==(const AdjoeFeatureSave& o) const { return SameBase(o); }
+    bool operator==(const AdjoeFeatureSave&) const = default;
 };
 
 } // namespace sp

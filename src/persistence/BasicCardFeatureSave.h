@@ -24,11 +24,7 @@ public:
         v("unlockIsFTUE", s.unlockIsFTUE);
         v("hasShownTutorial", s.hasShownTutorial);
     }
-    bool operator==(const BasicCardFeatureSave& o) const {
-        return SameBase(o) && available == o.available && unlocked == o.unlocked &&
-               unlockIndex == o.unlockIndex && unlockIsFTUE == o.unlockIsFTUE &&
-               hasShownTutorial == o.hasShownTutorial;
-    }
+    bool operator==(const BasicCardFeatureSave&) const = default;
 };
 
 } // namespace sp

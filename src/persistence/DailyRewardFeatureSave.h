@@ -21,9 +21,7 @@ public:
         v("lastDay", s.lastDay);
         v("claimed", s.claimed);
     }
-    bool operator==(const DailyRewardFeatureSave& o) const {
-        return SameBase(o) && lastDay == o.lastDay && claimed == o.claimed;
-    }
+    bool operator==(const DailyRewardFeatureSave&) const = default;
 };
 
 } // namespace sp

@@ -18,6 +18,7 @@ public:
     FeatureSave& operator=(const FeatureSave&) = default;
     FeatureSave(FeatureSave&&) noexcept = default;
     FeatureSave& operator=(FeatureSave&&) noexcept = default;
+    bool operator==(const FeatureSave&) const = default; // the common members
 
     // The feature this record belongs to (not saved).
     virtual FeatureEnum type() const = 0;
@@ -36,11 +37,6 @@ public:
         v("gr", s.gr);
         v("d", s.d);
         v("hf", s.hf);
-    }
-
-protected:
-    bool SameBase(const FeatureSave& o) const {
-        return p == o.p && rc == o.rc && rf == o.rf && gr == o.gr && d == o.d && hf == o.hf;
     }
 };
 

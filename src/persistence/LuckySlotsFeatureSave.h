@@ -18,9 +18,7 @@ public:
         v("miniGameSymbol", s.miniGameSymbol);
         v("jackpot", s.jackpot);
     }
-    bool operator==(const LuckySlotsFeatureSave& o) const {
-        return SameBase(o) && miniGameSymbol == o.miniGameSymbol && jackpot == o.jackpot;
-    }
+    bool operator==(const LuckySlotsFeatureSave&) const = default;
 };
 
 } // namespace sp

@@ -10,7 +10,7 @@ public:
     FeatureEnum type() const override { return FeatureEnum::LuckySpin; }
 
     template <class S, class V> static void Fields(S& s, V& v) { FeatureSave::Fields(s, v); }
-    bool operator==(const LuckySpinFeatureSave& o) const { return SameBase(o); }
+    bool operator==(const LuckySpinFeatureSave&) const = default;
 };
 
 } // namespace sp

@@ -22,9 +22,7 @@ public:
         v("progress", s.progress);
         v("nTiers", s.nTiers);
     }
-    bool operator==(const MissionFeatureSave& o) const {
-        return SameBase(o) && progress == o.progress && nTiers == o.nTiers;
-    }
+    bool operator==(const MissionFeatureSave&) const = default;
 };
 
 } // namespace sp

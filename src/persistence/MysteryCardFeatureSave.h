@@ -10,7 +10,7 @@ public:
     FeatureEnum type() const override { return FeatureEnum::Mystery; }
 
     template <class S, class V> static void Fields(S& s, V& v) { FeatureSave::Fields(s, v); }
-    bool operator==(const MysteryCardFeatureSave& o) const { return SameBase(o); }
+    bool operator==(const MysteryCardFeatureSave&) const = default;
 };
 
 } // namespace sp

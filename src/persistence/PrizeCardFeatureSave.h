@@ -25,10 +25,7 @@ public:
         v("nSlots", s.nSlots);
         v("first", s.first);
     }
-    bool operator==(const PrizeCardFeatureSave& o) const {
-        return SameBase(o) && items == o.items && badPrize == o.badPrize && nSlots == o.nSlots &&
-               first == o.first;
-    }
+    bool operator==(const PrizeCardFeatureSave&) const = default;
 };
 
 } // namespace sp

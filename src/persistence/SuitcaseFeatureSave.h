@@ -17,9 +17,7 @@ public:
         v("neededKeys", s.neededKeys);
         v("nextSuitcaseTimer", s.nextSuitcaseTimer);
     }
-    bool operator==(const SuitcaseFeatureSave& o) const {
-        return SameBase(o) && neededKeys == o.neededKeys && nextSuitcaseTimer == o.nextSuitcaseTimer;
-    }
+    bool operator==(const SuitcaseFeatureSave&) const = default;
 };
 
 } // namespace sp

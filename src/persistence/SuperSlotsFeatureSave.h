@@ -15,7 +15,7 @@ public:
         FeatureSave::Fields(s, v);
         v("jackpot", s.jackpot);
     }
-    bool operator==(const SuperSlotsFeatureSave& o) const { return SameBase(o) && jackpot == o.jackpot; }
+    bool operator==(const SuperSlotsFeatureSave&) const = default;
 };
 
 } // namespace sp

@@ -10,7 +10,7 @@ public:
     FeatureEnum type() const override { return FeatureEnum::SuperSpin; }
 
     template <class S, class V> static void Fields(S& s, V& v) { FeatureSave::Fields(s, v); }
-    bool operator==(const SuperSpinFeatureSave& o) const { return SameBase(o); }
+    bool operator==(const SuperSpinFeatureSave&) const = default;
 };
 
 } // namespace sp
