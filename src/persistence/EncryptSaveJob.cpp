@@ -5,6 +5,7 @@
 #include "persistence/StringCipher.h"
 
 #include <cstring>
+#include <span>
 
 namespace sp {
 
@@ -18,6 +19,23 @@ std::string EncryptSaveJob::Encode(const std::string& content, const std::string
     std::memcpy(buffer.data() + 4, gz.data(), gz.size());
     std::vector<uint8_t> sealed = StringCipher::Encrypt(buffer, key);
     return std::string(sealed.begin(), sealed.end());
+}
+
+std::optional<std::string> EncryptSaveJob::Decode(const std::string& bytes, const std::string& key) {
+    try {
+        auto plain = StringCipher::Decrypt(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), key);
+        if (!plain || plain->size() < 4) return std::nullopt;
+        uint32_t length = 0;
+        for (int i = 0; i < 4; ++i)
+            length |= uint32_t{(*plain)[static_cast<size_t>(i)]} << (8 * i);
+        auto text = GzipStream::Decompress(std::span<const uint8_t>(*plain).subspan(4));
+        if (!text || text->size() < length) return std::nullopt;
+        text->resize(length);
+        return text;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void EncryptSaveJob::ThreadFunction() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace sp {
@@ -20,6 +21,9 @@ public:
 
     // The bytes that go to the file.
     static std::string Encode(const std::string& content, const std::string& key);
+    // The text back from a keyed file's bytes; absent when they do not decrypt and decompress to
+    // at least the length they name.
+    static std::optional<std::string> Decode(const std::string& bytes, const std::string& key);
 
 protected:
     void ThreadFunction() override;

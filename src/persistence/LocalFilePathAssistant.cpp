@@ -2,38 +2,22 @@
 
 #include "persistence/AtomicFileWriter.h"
 #include "persistence/EncryptSaveJob.h"
-#include "persistence/GzipStream.h"
-#include "persistence/StringCipher.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/StorageFolders.h"
 #include "platform/WorkerPool.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace sp {
 
 namespace {
 
 std::optional<std::string> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The keyed layout: decrypt, then a 4-byte little-endian length and the gzip stream of the text.
-std::optional<std::string> Unseal(const std::string& bytes, const std::string& key) {
-    auto plain = StringCipher::Decrypt(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), key);
-    if (!plain || plain->size() < 4) return std::nullopt;
-    uint32_t length = 0;
-    for (int i = 0; i < 4; ++i)
-        length |= uint32_t{(*plain)[static_cast<size_t>(i)]} << (8 * i);
-    auto text = GzipStream::Decompress(std::span<const uint8_t>(*plain).subspan(4));
-    if (!text || text->size() < length) return std::nullopt;
-    text->resize(length);
-    return text;
+    try {
+        return Resources::ReadFile(path);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -84,13 +68,7 @@ std::optional<std::string> LocalFilePathAssistant::LoadFromPath(const std::files
     std::optional<std::string> text;
     bool plainGzip = bytes->size() >= 3 && static_cast<uint8_t>((*bytes)[0]) == 0x1F &&
                      static_cast<uint8_t>((*bytes)[1]) == 0x8B && static_cast<uint8_t>((*bytes)[2]) == 0x08;
-    if (!plainGzip) {
-        try {
-            text = Unseal(*bytes, key);
-        } catch (const std::exception&) {
-            text.reset();
-        }
-    }
+    if (!plainGzip) text = EncryptSaveJob::Decode(*bytes, key);
     if (!text) AtomicFileWriter::RemoveIfUnchanged(path, seen);
     return text;
 }
