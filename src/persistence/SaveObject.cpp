@@ -33,19 +33,11 @@ std::optional<SaveObject> SaveObject::FromJson(std::string_view text, std::strin
 }
 
 void SaveObject::ResetRecords() {
-    iv = InventorySave();
-    ps = PlayerProfileSave();
-    bc = BasicCardFeatureSave();
-    st = SuitcaseFeatureSave();
-    lsp = LuckySpinFeatureSave();
-    ssp = SuperSpinFeatureSave();
-    lsl = LuckySlotsFeatureSave();
-    ssl = SuperSlotsFeatureSave();
-    ms = MissionFeatureSave();
-    ac = AchievementFeatureSave();
-    dl = DailyRewardFeatureSave();
-    aj = AdjoeFeatureSave();
-    pr = PrizeCardFeatureSave();
+    // Assigned in place: the records keep their addresses, which the feature controllers hold.
+    SaveObject fresh;
+    fresh.countryIso = std::move(countryIso);
+    fresh.ipa = ipa;
+    *this = std::move(fresh);
     OnAfterDeserialize();
 }
 
