@@ -12,22 +12,8 @@ const Config& RewardGenerator::config() {
     return CsvLoadingManager::instance()->config;
 }
 
-const FeatureSave& RewardGenerator::Record(FeatureEnum feature) {
-    SaveObject& s = *SaveManager::instance()->saveObject();
-    switch (feature) {
-    case FeatureEnum::Basic:
-        return s.bc;
-    case FeatureEnum::Suitcase:
-        return s.st;
-    case FeatureEnum::LuckySpin:
-        return s.lsp;
-    case FeatureEnum::SuperSpin:
-        return s.ssp;
-    case FeatureEnum::LuckySlots:
-        return s.lsl;
-    default:
-        return s.ssl;
-    }
+const SaveObject& RewardGenerator::saveObject() {
+    return *SaveManager::instance()->saveObject();
 }
 
 int RewardGenerator::PickWeighted(const std::vector<RewardData>& rewards, float r) {
@@ -71,12 +57,12 @@ FeaturePlayedResult RewardGenerator::Choose(int played, const std::vector<ItemDa
 }
 
 FeaturePlayedResult RewardGenerator::GetBasicRewards(bool withScriptedFtue) {
-    return Choose(Record(FeatureEnum::Basic).p, config().basicCardRewards_FTUE, config().basicCardRewards,
+    return Choose(saveObject().bc.p, config().basicCardRewards_FTUE, config().basicCardRewards,
                   withScriptedFtue, false);
 }
 
 FeaturePlayedResult RewardGenerator::GetSuitcaseRewards(bool withScriptedFtue) {
-    return Choose(Record(FeatureEnum::Suitcase).p, config().suitcaseRewards_FTUE, config().suitcaseRewards,
+    return Choose(saveObject().st.p, config().suitcaseRewards_FTUE, config().suitcaseRewards,
                   withScriptedFtue, false);
 }
 
@@ -86,12 +72,12 @@ FeaturePlayedResult RewardGenerator::GetSpinRewardIndex(Currency currency, bool 
 }
 
 FeaturePlayedResult RewardGenerator::GetLuckySpinRewardIndex(bool withScriptedFtue) {
-    return Choose(Record(FeatureEnum::LuckySpin).p, config().luckySpinRewards_FTUE, config().luckySpinRewards,
+    return Choose(saveObject().lsp.p, config().luckySpinRewards_FTUE, config().luckySpinRewards,
                   withScriptedFtue, true);
 }
 
 FeaturePlayedResult RewardGenerator::GeSuperSpinRewardIndex(bool withScriptedFtue) {
-    return Choose(Record(FeatureEnum::SuperSpin).p, config().superSpinRewards_FTUE, config().superSpinRewards,
+    return Choose(saveObject().ssp.p, config().superSpinRewards_FTUE, config().superSpinRewards,
                   withScriptedFtue, true);
 }
 
@@ -101,13 +87,13 @@ FeaturePlayedResult RewardGenerator::GetSlotsRewardIndex(Currency currency, bool
 }
 
 FeaturePlayedResult RewardGenerator::GetLuckySlotsRewardIndex(bool withScriptedFtue) {
-    return Choose(Record(FeatureEnum::LuckySlots).p, config().luckySlotsRewards_FTUE,
-                  config().luckySlotsRewards, withScriptedFtue, true);
+    return Choose(saveObject().lsl.p, config().luckySlotsRewards_FTUE, config().luckySlotsRewards,
+                  withScriptedFtue, true);
 }
 
 FeaturePlayedResult RewardGenerator::GeSuperSlotsRewardIndex(bool withScriptedFtue) {
-    return Choose(Record(FeatureEnum::SuperSlots).p, config().superSlotsRewards_FTUE,
-                  config().superSlotsRewards, withScriptedFtue, true);
+    return Choose(saveObject().ssl.p, config().superSlotsRewards_FTUE, config().superSlotsRewards,
+                  withScriptedFtue, true);
 }
 
 FeaturePlayedDoubleResult RewardGenerator::GetMysteryRewards(bool) {

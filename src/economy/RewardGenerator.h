@@ -14,7 +14,7 @@ namespace sp {
 
 class CommonSaveController;
 class CommonSaveManager;
-class FeatureSave;
+class SaveObject;
 class Text;
 
 // Decides what one play of a feature pays, before anything is shown: the scripted first-time
@@ -58,7 +58,7 @@ public:
 
 private:
     static const Config& config();
-    static const FeatureSave& Record(FeatureEnum feature);
+    static const SaveObject& saveObject();
 };
 
 } // namespace sp
