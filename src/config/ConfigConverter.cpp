@@ -185,8 +185,7 @@ void ConfigConverter::ReadSuitcaseParams() {
     config_.suitcase.cooldownInSeconds = row.Int("CooldownInSeconds");
 }
 
-MissionModel ConfigConverter::ReadMission(const std::string& path, size_t index, const CSVData& data) const {
-    TableRow row(path, index, data);
+MissionModel ConfigConverter::ReadMission(const TableRow& row) const {
     MissionModel m;
     m.index = row.Int("Mission_Id");
     m.tier = row.Int("Tier") - 1; // 1-based in the table
@@ -200,19 +199,19 @@ MissionModel ConfigConverter::ReadMission(const std::string& path, size_t index,
     return m;
 }
 
-void ConfigConverter::AddMission(const std::string& path, size_t index, const MissionModel& mission) {
+void ConfigConverter::AddMission(const TableRow& row, const MissionModel& mission) {
     if (!config_.missionsByIndex.emplace(mission.index, mission).second)
-        TableRow(path, index, Sheet(path)[index])
-            .Fail("mission id " + std::to_string(mission.index) + " is used twice");
+        row.Fail("mission id " + std::to_string(mission.index) + " is used twice");
 }
 
 void ConfigConverter::ReadMissions() {
     const std::string path = "Data/Missions";
     const Rows& rows = Sheet(path);
     for (size_t i = 0; i < rows.size() && !rows[i]["Mission_Id"].empty(); ++i) {
-        MissionModel mission = ReadMission(path, i, rows[i]);
+        TableRow row(path, i, rows[i]);
+        MissionModel mission = ReadMission(row);
         config_.missionsByTier[mission.tier].push_back(mission);
-        AddMission(path, i, mission);
+        AddMission(row, mission);
     }
 }
 
@@ -220,12 +219,13 @@ void ConfigConverter::ReadFirstTimeMissions() {
     const std::string path = "Data/Missions_FTUE";
     const Rows& rows = Sheet(path);
     for (size_t i = 0; i < rows.size() && !rows[i]["Mission_Id"].empty(); ++i) {
-        MissionModel mission = ReadMission(path, i, rows[i]);
-        int setNumber = TableRow(path, i, rows[i]).Int("Mission_Set");
+        TableRow row(path, i, rows[i]);
+        MissionModel mission = ReadMission(row);
+        int setNumber = row.Int("Mission_Set");
         MissionSet& set = config_.missionFtueSets[setNumber];
         set.setIndex = setNumber;
         set.indexes.push_back(mission.index);
-        AddMission(path, i, mission);
+        AddMission(row, mission);
     }
     // The mission feature takes set p for the player's p-th set, so a gap would leave a hole.
     int expected = 0;

@@ -9,6 +9,8 @@
 
 namespace sp {
 
+class TableRow;
+
 // Turns the loaded tables into the typed configuration. Rows of reward tables that do not
 // parse are skipped without a word; everything else the game cannot run with is a ConfigError
 // naming the table and the row, and conversion stops there.
@@ -37,8 +39,9 @@ private:
     void ReadSuitcaseParams();
     void ReadMissions();
     void ReadFirstTimeMissions();
-    MissionModel ReadMission(const std::string& path, size_t index, const CSVData& row) const;
-    void AddMission(const std::string& path, size_t index, const MissionModel& mission);
+    MissionModel ReadMission(const TableRow& row) const;
+    // Fails at the row when the mission's id is taken.
+    void AddMission(const TableRow& row, const MissionModel& mission);
     std::vector<Cadence> ReadCadence(const std::string& path, bool required) const;
     void ReadAdjoeItems();
     std::vector<ItemData> ReadItemList(const std::string& path, const char* column) const;
