@@ -1,5 +1,7 @@
 #include "config/EnumNames.h"
 
+#include "config/CsvSplitter.h"
+
 #include <array>
 
 namespace sp {
@@ -28,9 +30,8 @@ template <size_t N> std::string_view NameAt(const std::array<std::string_view, N
 
 template <size_t N>
 std::optional<int> IndexOf(const std::array<std::string_view, N>& names, std::string_view name) {
-    size_t first = name.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::nullopt;
-    name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
+    name = CsvSplitter::Trim(name, " \t");
+    if (name.empty()) return std::nullopt;
     for (size_t i = 0; i < N; ++i)
         if (names[i] == name) return static_cast<int>(i);
     return std::nullopt;
