@@ -124,8 +124,7 @@ TEST(TableTool, WritesCacheFormsAndDumpsAndChecksThem) {
 
     ASSERT_EQ(run({"--check", "--out", out, csv.string()}), 1) << "nothing written yet";
     ASSERT_EQ(run({"--out", out, "--dump", dump, csv.string()}), 0);
-    std::ifstream cache(dir.path() / "out" / "PricesBinary.bytes");
-    std::string text((std::istreambuf_iterator<char>(cache)), {});
+    std::string text = ReadFile(dir.path() / "out" / "PricesBinary.bytes");
     EXPECT_EQ(text, Cache("Id|Coin#a|5|#b|~|#"));
     std::ifstream dumped(dir.path() / "dump" / "Prices.txt");
     std::string first;

@@ -1,7 +1,6 @@
 #include "persistence/LocalFilePathAssistant.h"
 #include "persistence/AtomicFileWriter.h"
 #include "persistence/EncryptSaveJob.h"
-#include "persistence/TempFolders.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -22,16 +21,18 @@ void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
 
 class LocalFilePathAssistantTest : public ::testing::Test {
 protected:
+    LocalFilePathAssistantTest() { world.MakeStorageFolders(); }
+
     test::TestWorld world;
-    test::TempFolders folders{world.dir.path()};
+
+    static std::filesystem::path data() { return StorageFolders::Current().persistentData; }
+    static std::filesystem::path cache() { return StorageFolders::Current().cache; }
 };
 
 TEST_F(LocalFilePathAssistantTest, FoldersAndNames) {
-    EXPECT_EQ(*LocalFilePathAssistant::GetFullPath("mdata", Folder::SaveFolder),
-              folders.data() / "mdata.dat");
-    EXPECT_EQ(*LocalFilePathAssistant::GetFilePath(Folder::ContentFolder), folders.data());
-    EXPECT_EQ(*LocalFilePathAssistant::GetFullPath("fsoc", Folder::CacheFolder),
-              folders.cache() / "fsoc.dat");
+    EXPECT_EQ(*LocalFilePathAssistant::GetFullPath("mdata", Folder::SaveFolder), data() / "mdata.dat");
+    EXPECT_EQ(*LocalFilePathAssistant::GetFilePath(Folder::ContentFolder), data());
+    EXPECT_EQ(*LocalFilePathAssistant::GetFullPath("fsoc", Folder::CacheFolder), cache() / "fsoc.dat");
     EXPECT_FALSE(LocalFilePathAssistant::GetFilePath(static_cast<Folder>(3)));
     EXPECT_TRUE(world.log.Has(LogLevel::Error, "unspecified file path"));
 }
@@ -39,16 +40,16 @@ TEST_F(LocalFilePathAssistantTest, FoldersAndNames) {
 TEST_F(LocalFilePathAssistantTest, PlainFilesRoundTripAndEmptyOnesAreDeleted) {
     LocalFilePathAssistant::SaveFile("mdata", "{\"a\":1}", Folder::SaveFolder);
     LocalFilePathAssistant::WaitForFileJobs();
-    EXPECT_EQ(ReadFile(folders.data() / "mdata.dat"), "{\"a\":1}");
+    EXPECT_EQ(ReadFile(data() / "mdata.dat"), "{\"a\":1}");
     EXPECT_EQ(LocalFilePathAssistant::LoadFile("mdata", Folder::SaveFolder), "{\"a\":1}");
 
     EXPECT_FALSE(LocalFilePathAssistant::LoadFile("missing", Folder::SaveFolder));
-    WriteBytes(folders.data() / "empty.dat", "");
+    WriteBytes(data() / "empty.dat", "");
     EXPECT_FALSE(LocalFilePathAssistant::LoadFile("empty", Folder::SaveFolder));
-    EXPECT_FALSE(std::filesystem::exists(folders.data() / "empty.dat"));
+    EXPECT_FALSE(std::filesystem::exists(data() / "empty.dat"));
 
     LocalFilePathAssistant::DeleteFile("mdata", Folder::SaveFolder);
-    EXPECT_FALSE(std::filesystem::exists(folders.data() / "mdata.dat"));
+    EXPECT_FALSE(std::filesystem::exists(data() / "mdata.dat"));
     LocalFilePathAssistant::DeleteFile("mdata", Folder::SaveFolder); // nothing there: fine
 }
 
@@ -56,7 +57,7 @@ TEST_F(LocalFilePathAssistantTest, KeyedFilesAreLengthGzipAndCipher) {
     std::string text = "{\"iv\":{\"it\":[]},\"countryIso\":\"\xc3\xa9t\xc3\xa9\"}";
     LocalFilePathAssistant::SaveFile("secret", text, Folder::SaveFolder, "key phrase");
     LocalFilePathAssistant::WaitForFileJobs();
-    std::string bytes = ReadFile(folders.data() / "secret.dat");
+    std::string bytes = ReadFile(data() / "secret.dat");
     ASSERT_GT(bytes.size(), 64u);
     EXPECT_EQ((bytes.size() - 64) % 32, 0u);
     EXPECT_EQ(bytes.find("countryIso"), std::string::npos);
@@ -64,23 +65,23 @@ TEST_F(LocalFilePathAssistantTest, KeyedFilesAreLengthGzipAndCipher) {
 
     // The wrong key does not open it; the file is then deleted as unreadable.
     EXPECT_FALSE(LocalFilePathAssistant::LoadFile("secret", Folder::SaveFolder, "other"));
-    EXPECT_FALSE(std::filesystem::exists(folders.data() / "secret.dat"));
+    EXPECT_FALSE(std::filesystem::exists(data() / "secret.dat"));
 }
 
 TEST_F(LocalFilePathAssistantTest, KeyedLoadDeletesBareGzipAndGarbage) {
     for (std::string bytes : {std::string("\x1f\x8b\x08\x00rest-of-a-gzip-stream", 25), std::string("xy"),
                               std::string(200, 'x')}) {
-        WriteBytes(folders.data() / "k.dat", bytes);
+        WriteBytes(data() / "k.dat", bytes);
         EXPECT_FALSE(LocalFilePathAssistant::LoadFile("k", Folder::SaveFolder, "key"));
-        EXPECT_FALSE(std::filesystem::exists(folders.data() / "k.dat"));
+        EXPECT_FALSE(std::filesystem::exists(data() / "k.dat"));
     }
     // Without a key a gzip-headed file is just text.
-    WriteBytes(folders.data() / "k.dat", std::string("\x1f\x8b\x08x", 4));
+    WriteBytes(data() / "k.dat", std::string("\x1f\x8b\x08x", 4));
     EXPECT_EQ(LocalFilePathAssistant::LoadFile("k", Folder::SaveFolder)->size(), 4u);
 }
 
 TEST_F(LocalFilePathAssistantTest, ThreadedLoadAnswersOnTheMainThread) {
-    WriteBytes(folders.cache() / "fsoc.dat", "[1,2,3]");
+    WriteBytes(cache() / "fsoc.dat", "[1,2,3]");
     std::optional<std::string> got;
     std::thread::id where;
     bool called = false;
@@ -111,7 +112,7 @@ TEST_F(LocalFilePathAssistantTest, JobsLogTheirLife) {
 }
 
 TEST_F(LocalFilePathAssistantTest, AnOlderWriteFinishingLateNeverReplacesANewerOne) {
-    auto path = folders.data() / "mdata.dat";
+    auto path = data() / "mdata.dat";
     uint64_t older = AtomicFileWriter::NextTicket();
     uint64_t newer = AtomicFileWriter::NextTicket();
     EXPECT_TRUE(AtomicFileWriter::Write(path, "newer", newer));
@@ -140,7 +141,7 @@ TEST_F(LocalFilePathAssistantTest, AnOlderWriteFinishingLateNeverReplacesANewerO
     EXPECT_FALSE(std::filesystem::exists(path));
 
     // No temporary files are left behind.
-    for (const auto& entry : std::filesystem::directory_iterator(folders.data()))
+    for (const auto& entry : std::filesystem::directory_iterator(data()))
         ADD_FAILURE() << "left over: " << entry.path();
 }
 

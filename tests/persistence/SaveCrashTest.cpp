@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,8 +70,7 @@ TEST(SaveCrashTest, KilledWhileSavingNeverLeavesATornOrEmptyFile) {
         ::close(pipeFds[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "trial " << trial;
 
-        std::ifstream in(path, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text = test::ReadFile(path);
         ASSERT_FALSE(text.empty()) << "trial " << trial << " (seed " << world.random.Seed() << ")";
         std::string error;
         auto save = SaveObject::FromJson(text, &error);

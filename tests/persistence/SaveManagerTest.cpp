@@ -31,8 +31,9 @@ FrameTask Upload(double seconds) {
 
 class SaveManagerTest : public ::testing::Test {
 protected:
+    SaveManagerTest() { world.MakeStorageFolders(); }
+
     test::TestWorld world;
-    test::TempFolders folders{world.dir.path()};
     bool timeValid = true;
     int uploads = 0;
     double uploadSeconds = 0.5;
@@ -143,9 +144,10 @@ class OfflineSaveManagerTest : public ::testing::Test {
 protected:
     OnlineSetting offline{false};
     test::TestWorld world;
-    test::TempFolders folders{world.dir.path()};
 
-    std::filesystem::path SaveFile() const { return folders.data() / "mdata.dat"; }
+    OfflineSaveManagerTest() { world.MakeStorageFolders(); }
+
+    std::filesystem::path SaveFile() const { return StorageFolders::Current().persistentData / "mdata.dat"; }
     SaveManager* Start() {
         world.Spawn<test::HandConfig>("CsvLoadingManager"); // reads no tables
         auto* m = world.Spawn<SaveManager>("SaveManager");
@@ -155,8 +157,7 @@ protected:
     }
     std::string FileText() const {
         LocalFilePathAssistant::WaitForFileJobs();
-        std::ifstream in(SaveFile(), std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return test::ReadFile(SaveFile());
     }
 };
 
