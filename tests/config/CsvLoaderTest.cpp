@@ -25,6 +25,12 @@ void Start(ContentWorld& w, const std::string& path, Load& load) {
     }));
 }
 
+// Starts one load and runs until its callback came; false when it did not.
+bool LoadOnce(ContentWorld& w, const std::string& path, Load& load) {
+    Start(w, path, load);
+    return w.RunUntilRead([&] { return load.calls == 1; });
+}
+
 const std::string cacheForm = "Id\u2551Coin\u2588cached\u25515\u2551\u2588";
 
 TEST(CsvLoader, PrefersTheCacheFormAndCachesTheTableByPath) {
@@ -32,8 +38,7 @@ TEST(CsvLoader, PrefersTheCacheFormAndCachesTheTableByPath) {
     w.Write("Data/T.csv", "Id,Coin\ncsv,1\n");
     w.Write("Data/TBinary.bytes", cacheForm);
     Load load;
-    Start(w, "Data/T", load);
-    ASSERT_TRUE(w.RunUntilRead([&] { return load.calls == 1; }));
+    ASSERT_TRUE(LoadOnce(w, "Data/T", load));
     ASSERT_EQ(load.size, 1u);
     EXPECT_EQ((*load.rows)[0]["Id"], "cached");
     EXPECT_EQ(CSVLoader::GetCsvSheet("Data/T"), load.rows);
@@ -43,8 +48,7 @@ TEST(CsvLoader, ReadsTheCommaSeparatedFormWhenThereIsNoCacheForm) {
     ContentWorld w;
     w.Write("Data/T.csv", "Id,Coin\ncsv,1\n");
     Load load;
-    Start(w, "Data/T", load);
-    ASSERT_TRUE(w.RunUntilRead([&] { return load.calls == 1; }));
+    ASSERT_TRUE(LoadOnce(w, "Data/T", load));
     ASSERT_EQ(load.size, 1u);
     EXPECT_EQ((*load.rows)[0]["Coin"], "1");
 }
@@ -52,8 +56,7 @@ TEST(CsvLoader, ReadsTheCommaSeparatedFormWhenThereIsNoCacheForm) {
 TEST(CsvLoader, AMissingTableIsReportedPassedOnEmptyAndNotCached) {
     ContentWorld w;
     Load load;
-    Start(w, "Data/Nope", load);
-    ASSERT_TRUE(w.RunUntilRead([&] { return load.calls == 1; }));
+    ASSERT_TRUE(LoadOnce(w, "Data/Nope", load));
     EXPECT_EQ(load.size, 0u);
     EXPECT_TRUE(w.world.log.Has(LogLevel::Error, "Data/Nope cannot be loaded."));
     EXPECT_EQ(CSVLoader::GetCsvSheet("Data/Nope"), nullptr);
@@ -61,8 +64,7 @@ TEST(CsvLoader, AMissingTableIsReportedPassedOnEmptyAndNotCached) {
 
     w.Write("Data/Nope.csv", "Id\nlate\n");
     Load again;
-    Start(w, "Data/Nope", again);
-    ASSERT_TRUE(w.RunUntilRead([&] { return again.calls == 1; }));
+    ASSERT_TRUE(LoadOnce(w, "Data/Nope", again));
     EXPECT_EQ(again.size, 1u) << "a later request tries again";
 }
 
@@ -84,8 +86,7 @@ TEST(CsvLoader, ATableWithoutRowsIsCachedEmpty) {
     ContentWorld w;
     w.Write("Data/T.csv", "Id,Coin");
     Load load;
-    Start(w, "Data/T", load);
-    ASSERT_TRUE(w.RunUntilRead([&] { return load.calls == 1; }));
+    ASSERT_TRUE(LoadOnce(w, "Data/T", load));
     EXPECT_EQ(load.size, 0u);
     ASSERT_NE(CSVLoader::GetCsvSheet("Data/T"), nullptr);
 }
@@ -95,8 +96,7 @@ TEST(CsvLoader, APathNamingAFileIsReadAsItIs) {
     auto file = w.world.dir.path() / "elsewhere" / "table.csv";
     w.Write("elsewhere/table.csv", "Id\nfrom-file\n");
     Load load;
-    Start(w, file.string(), load);
-    ASSERT_TRUE(w.RunUntilRead([&] { return load.calls == 1; }));
+    ASSERT_TRUE(LoadOnce(w, file.string(), load));
     ASSERT_EQ(load.size, 1u);
     EXPECT_EQ((*load.rows)[0]["Id"], "from-file");
 }
@@ -107,8 +107,7 @@ TEST(CsvLoader, AnUnreadableCacheFormIsLoggedAndTheCommaSeparatedFormIsUsed) {
     // Reading /proc/self/mem from its start fails with an I/O error.
     std::filesystem::create_symlink("/proc/self/mem", w.world.dir.path() / "Data" / "TBinary.bytes");
     Load load;
-    Start(w, "Data/T", load);
-    ASSERT_TRUE(w.RunUntilRead([&] { return load.calls == 1; }));
+    ASSERT_TRUE(LoadOnce(w, "Data/T", load));
     EXPECT_TRUE(w.world.log.Has(LogLevel::Error, "FATAL ERROR READING BINARY FILE"));
     EXPECT_TRUE(w.world.log.Contains("cannot read"));
     ASSERT_EQ(load.size, 1u);
@@ -134,8 +133,7 @@ TEST(CsvLoader, AStoppedLoadLetsTheNextRequestLoadAgain) {
     TaskHandle h = w.world.engine.StartTask(
         CSVLoader::LoadMultipleAsync("Data/T", [&](const CSVLoader::Rows&) { ++stopped.calls; }));
     h.Stop();
-    Start(w, "Data/T", next);
-    ASSERT_TRUE(w.RunUntilRead([&] { return next.calls == 1; }));
+    ASSERT_TRUE(LoadOnce(w, "Data/T", next));
     EXPECT_EQ(stopped.calls, 0);
     EXPECT_EQ(next.size, 1u);
 }

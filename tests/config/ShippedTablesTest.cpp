@@ -124,14 +124,14 @@ TEST_F(ShippedTables, WheelsAndSlotsFillTheirCellsAndScriptOnlyTheirOwnRows) {
         EXPECT_EQ(cfg().superSlotsRewards[i].chance, cfg().luckySlotsRewards[i].chance);
         EXPECT_EQ(cfg().superSlotsRewards[i].symbol, cfg().luckySlotsRewards[i].symbol);
     }
-    for (const ItemData& item : cfg().luckySpinRewards_FTUE)
-        EXPECT_TRUE(HasItem(cfg().luckySpinRewards, item.nameId)) << item.nameId;
-    for (const ItemData& item : cfg().superSpinRewards_FTUE)
-        EXPECT_TRUE(HasItem(cfg().superSpinRewards, item.nameId)) << item.nameId;
-    for (const ItemData& item : cfg().luckySlotsRewards_FTUE)
-        EXPECT_TRUE(HasItem(cfg().luckySlotsRewards, item.nameId)) << item.nameId;
-    for (const ItemData& item : cfg().superSlotsRewards_FTUE)
-        EXPECT_TRUE(HasItem(cfg().superSlotsRewards, item.nameId)) << item.nameId;
+    const std::pair<const std::vector<ItemData>*, const std::vector<RewardData>*> scriptedRows[] = {
+        {&cfg().luckySpinRewards_FTUE, &cfg().luckySpinRewards},
+        {&cfg().superSpinRewards_FTUE, &cfg().superSpinRewards},
+        {&cfg().luckySlotsRewards_FTUE, &cfg().luckySlotsRewards},
+        {&cfg().superSlotsRewards_FTUE, &cfg().superSlotsRewards}};
+    for (const auto& [scripted, table] : scriptedRows)
+        for (const ItemData& item : *scripted)
+            EXPECT_TRUE(HasItem(*table, item.nameId)) << item.nameId;
     EXPECT_GT(cfg().luckySpin.coinPrice, 0);
     EXPECT_GT(cfg().luckySlots.coinPrice, 0);
 }
