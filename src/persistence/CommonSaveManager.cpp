@@ -16,6 +16,7 @@ void RequestSave() {
 } // namespace
 
 void CommonSaveManager::OnCreated() {
+    managers_.push_back(Ref<CommonSaveManager>(this));
     loading_ = StartTask(LoadSequence());
 }
 
@@ -28,6 +29,12 @@ void CommonSaveManager::Reload() {
 void CommonSaveManager::BindController(std::unique_ptr<CommonSaveController> made) {
     controller = std::move(made);
     controller->Load(CsvLoadingManager::instance()->config, saveObject());
+}
+
+void CommonSaveManager::ReloadAll() {
+    std::erase_if(managers_, [](const Ref<CommonSaveManager>& m) { return !m; });
+    for (const Ref<CommonSaveManager>& m : std::vector<Ref<CommonSaveManager>>(managers_))
+        if (m) m->Reload();
 }
 
 SaveObject& CommonSaveManager::saveObject() const {

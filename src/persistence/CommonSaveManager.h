@@ -2,6 +2,7 @@
 
 #include "core/PersistentComponent.h"
 #include "persistence/CommonSaveController.h"
+#include "platform/StaticState.h"
 
 #include <memory>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     void CheckAndPerformGeneralReset(bool firstTime);
     // Runs the load sequence again (after the save's records were replaced).
     void Reload();
+    // Every feature save manager alive runs its load sequence again.
+    static void ReloadAll();
 
 protected:
     void OnCreated() override;
@@ -57,6 +60,10 @@ private:
     FrameTask LoadSequence();
     bool loadFinished_ = false;
     TaskHandle loading_;
+
+    // Every manager made, in the order made (entries read null once destroyed).
+    static inline std::vector<Ref<CommonSaveManager>> managers_;
+    static inline StaticReset reset_{[] { managers_.clear(); }};
 };
 
 // The static instance of one feature save manager class (T).

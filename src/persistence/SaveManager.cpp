@@ -6,17 +6,8 @@
 #include "core/GameSettings.h"
 #include "economy/InventoryManager.h"
 #include "online/OnlineManager.h"
-#include "persistence/AdjoeSaveManager.h"
-#include "persistence/BasicCardSaveManager.h"
-#include "persistence/DailyRewardSaveManager.h"
+#include "persistence/CommonSaveManager.h"
 #include "persistence/LocalFilePathAssistant.h"
-#include "persistence/LuckySlotsSaveManager.h"
-#include "persistence/LuckySpinSaveManager.h"
-#include "persistence/MissionSaveManager.h"
-#include "persistence/PrizeCardSaveManager.h"
-#include "persistence/SuitcaseSaveManager.h"
-#include "persistence/SuperSlotsSaveManager.h"
-#include "persistence/SuperSpinSaveManager.h"
 
 namespace sp {
 
@@ -126,19 +117,7 @@ void SaveManager::ResetAll() {
     saveObject_->ResetRecords();
     if (InventoryManager* inventory = InventoryManager::instanceOrNull()) inventory->Reload();
     if (PlayerProfileManager* profile = PlayerProfileManager::instanceOrNull()) profile->Reload();
-    auto reload = [](CommonSaveManager* m) {
-        if (m) m->Reload();
-    };
-    reload(BasicCardSaveManager::instance());
-    reload(LuckySpinSaveManager::instance());
-    reload(SuperSpinSaveManager::instance());
-    reload(LuckySlotsSaveManager::instance());
-    reload(SuperSlotsSaveManager::instance());
-    reload(MissionSaveManager::instance());
-    reload(SuitcaseSaveManager::instance());
-    reload(DailyRewardSaveManager::instance());
-    reload(AdjoeSaveManager::instance());
-    reload(PrizeCardSaveManager::instance());
+    CommonSaveManager::ReloadAll();
 }
 
 } // namespace sp

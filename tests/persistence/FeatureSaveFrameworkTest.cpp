@@ -1,11 +1,21 @@
+#include "persistence/AchievementSaveManager.h"
+#include "persistence/AdjoeSaveManager.h"
 #include "persistence/BasicCardSaveManager.h"
+#include "persistence/DailyRewardSaveManager.h"
 #include "persistence/FeatureSaveMap.h"
 #include "persistence/FeatureSaveWorld.h"
+#include "persistence/LuckySlotsSaveManager.h"
 #include "persistence/LuckySpinSaveManager.h"
+#include "persistence/MissionSaveManager.h"
 #include "persistence/MysteryCardSaveManager.h"
+#include "persistence/PrizeCardSaveManager.h"
+#include "persistence/SuitcaseSaveManager.h"
+#include "persistence/SuperSlotsSaveManager.h"
+#include "persistence/SuperSpinSaveManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace sp {
@@ -153,6 +163,45 @@ TEST(FeatureSaveFrameworkTest, ResetAllStartsTheFeaturesOver) {
     EXPECT_TRUE(basic->IsDiscovered());
     EXPECT_EQ(basic->GetAvailable(), 10); // discovered again, with its first-time reset
     EXPECT_EQ(w.inventory->GetCount(Currency::Coin), 0);
+}
+
+TEST(FeatureSaveFrameworkTest, ResetAllLoadsEveryFeatureSaveAgain) {
+    FeatureSaveWorld w;
+    w.config().achievementsByIndex[4] = AchievementModel{4, "four", {}, 2, {}};
+    auto* achievements = w.Feature<AchievementSaveManager>();
+    const std::vector<CommonSaveManager*> all{achievements,
+                                              w.Feature<MysteryCardSaveManager>(),
+                                              w.Feature<AdjoeSaveManager>(),
+                                              w.Feature<BasicCardSaveManager>(),
+                                              w.Feature<DailyRewardSaveManager>(),
+                                              w.Feature<LuckySlotsSaveManager>(),
+                                              w.Feature<LuckySpinSaveManager>(),
+                                              w.Feature<MissionSaveManager>(),
+                                              w.Feature<PrizeCardSaveManager>(),
+                                              w.Feature<SuitcaseSaveManager>(),
+                                              w.Feature<SuperSlotsSaveManager>(),
+                                              w.Feature<SuperSpinSaveManager>()};
+    std::vector<const CommonSaveController*> before;
+    for (CommonSaveManager* m : all)
+        before.push_back(m->controller.get());
+    achievements->AddCount(0);
+    achievements->Claim(0);
+
+    w.save->ResetAll();
+    ASSERT_TRUE(w.RunUntil(
+        [&] {
+            return std::all_of(all.begin(), all.end(), [](CommonSaveManager* m) { return m->isLoaded(); });
+        },
+        2));
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_NE(all[i]->controller.get(), before[i]) << "manager " << i << " bound a new controller";
+    // The fresh record is discovered again: one new entry per configured achievement.
+    EXPECT_TRUE(w.saveObject().ac.hf);
+    EXPECT_TRUE(achievements->IsDiscovered());
+    ASSERT_EQ(achievements->GetAchievementProgresses().size(), 1u);
+    EXPECT_EQ(achievements->GetAchievementProgresses()[0].index, 4);
+    EXPECT_EQ(achievements->GetCount(0), 0);
+    EXPECT_FALSE(achievements->IsClaimed(0));
 }
 
 } // namespace
