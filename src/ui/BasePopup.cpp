@@ -112,11 +112,7 @@ void BasePopup::DisableObject() {
     StopEffects();
     if (!object().activeInHierarchy()) {
         // Nothing can animate on a hidden object: finish the closing at once.
-        OnAfterHideCompleted();
-        open_ = false;
-        PopupFactory::PopupClosed.NotifyAction(this);
-        if (coversScratchArea) GlobalCallbacks::CoverScratchAreaDlg.NotifyAction(false);
-        if (!hideOnClose) Component::Destroy(&object());
+        FinishClosing(false);
         return;
     }
     hideTask_ = StartTask(HideTask());
@@ -131,14 +127,17 @@ FrameTask BasePopup::HideTask() {
             StartTask(FrameTaskUtils::ScaleTransform(&close->object(), release, hideAnimationTime, 1, 0)));
     effects_.push_back(StartTask(AnimatePanel(1, 0, hideAnimationTime, CurveTemplates::PopupRelease)));
     co_await RealSeconds(hideAnimationTime);
+    FinishClosing(true);
+}
 
+void BasePopup::FinishClosing(bool deactivate) {
     OnAfterHideCompleted();
     open_ = false;
     PopupFactory::PopupClosed.NotifyAction(this);
     if (coversScratchArea) GlobalCallbacks::CoverScratchAreaDlg.NotifyAction(false);
     bool destroy = !hideOnClose;
     SceneObject& self = object();
-    self.SetActive(false);
+    if (deactivate) self.SetActive(false);
     if (destroy) Component::Destroy(&self);
 }
 

@@ -62,6 +62,9 @@ private:
     FrameTask OverlayTask(Action dismissAction);
     FrameTask ShowTask();
     FrameTask HideTask();
+    // The end of a closing: the closed notices, then the object hidden (when deactivate) and
+    // destroyed unless it is only hidden on close.
+    void FinishClosing(bool deactivate);
     FrameTask EnableLater(Ref<Button> button, float delay);
     // The panel's scale from start to end over duration along the curve, by animationType.
     FrameTask AnimatePanel(float start, float end, float duration, CurveTemplates curve);
