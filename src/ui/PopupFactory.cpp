@@ -231,7 +231,7 @@ BasePopup* PopupFactory::ShowCoveringPopup(const Template& ref, const char* refN
     }
     auto* popup = CopyPopup<BasePopup>(ref, refName);
     if (!popup) return nullptr;
-    GlobalCallbacks::CoverScratchAreaDlg.NotifyAction(true);
+    popup->coversScratchArea = true; // covered as it opens, uncovered once it has closed
     InitializePopup(popup, std::move(closeAction), false);
     return popup;
 }
