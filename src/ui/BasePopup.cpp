@@ -30,23 +30,23 @@ void BasePopup::Initialize(Canvas* canvas, Action dismissAction, bool onlyHide) 
 
     overlayTask_ = StartTask(OverlayTask(dismissAction));
     showTask_ = StartTask(ShowTask());
-    if (Button* close = closeButton.get()) {
-        if (dismissAction) close->onClick.AddListener(dismissAction);
-        close->onClick.AddListener(this, &BasePopup::DisableObject);
-    }
+    CloseOnClick(closeButton.get(), dismissAction);
     if (SoundManager* sound = SoundManager::instanceOrNull()) sound->StopScratchingSound();
     open_ = true;
     PopupFactory::PopupOpened.NotifyAction(this);
+}
+
+void BasePopup::CloseOnClick(Button* button, const Action& action) {
+    if (!button) return;
+    if (action) button->onClick.AddListener(action);
+    button->onClick.AddListener(this, &BasePopup::DisableObject);
 }
 
 FrameTask BasePopup::OverlayTask(Action dismissAction) {
     co_await EndOfFrame();
     Button* b = overlay.get();
     if (!b || closing_) co_return;
-    if (overlayDismissesPopUp) {
-        if (dismissAction) b->onClick.AddListener(dismissAction);
-        b->onClick.AddListener(this, &BasePopup::DisableObject);
-    }
+    if (overlayDismissesPopUp) CloseOnClick(b, dismissAction);
     // 110 % of the screen, whatever the canvas's own size.
     float scale = activeCanvas ? activeCanvas->scaleFactor() : Canvas::ScaleFactor();
     if (scale <= 0) scale = 1;

@@ -48,6 +48,9 @@ public:
     virtual void OnBeforeHideStarted() {}
     virtual void OnAfterHideCompleted() {}
 
+    // A tap on the button (none: nothing) runs the action (when there is one), then closes the popup.
+    void CloseOnClick(Button* button, const Action& action);
+
     // Between DisableObject and the end of the hide animation.
     bool isClosing() const { return closing_; }
 
