@@ -3,6 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScratchMask.h"
+#include "support/Pointer.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -121,12 +122,7 @@ struct SurfaceWorld {
             return s;
         });
     }
-    void Stroke(std::vector<Vec2> points) {
-        events.PointerDown(0, Canvas::WorldToScreen(points.front()));
-        for (auto& p : points)
-            events.PointerMove(0, Canvas::WorldToScreen(p));
-        events.PointerUp(0, Canvas::WorldToScreen(points.back()));
-    }
+    void Stroke(std::vector<Vec2> points) { Pointer{events}.Stroke(points); }
 };
 
 TEST(ScratchSurfaceTest, ThePointerScratchesWhileShownAndTheCoverKeepsItsProgress) {
