@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace sp {
@@ -46,6 +47,24 @@ FrameTask ScaleBy(Ref<SceneObject> object, AnimationCurve curve, float time, flo
         elapsed += FrameSeconds();
     }
     if (object) object->rect().localScale = scale(to * curve.Evaluate(1));
+}
+
+// The shared frame loop: apply(elapsed / time) every frame while the elapsed real time is at most
+// time, then finish(); ends at once when alive() turns false. The callables are copied into the
+// task from inside the caller's co_await, so they must capture only references and plain values.
+template <class Alive, class Apply, class Finish>
+FrameTask Animate(float time, Alive alive, Apply apply, Finish finish) {
+    static_assert(std::is_trivially_destructible_v<Alive> && std::is_trivially_destructible_v<Apply> &&
+                      std::is_trivially_destructible_v<Finish>,
+                  "capture only references and plain values (GCC 12 destroys co_await temporaries twice)");
+    float elapsed = 0;
+    while (elapsed <= time) {
+        if (!alive()) co_return;
+        apply(Fraction(elapsed, time));
+        co_await EndOfFrame();
+        elapsed += FrameSeconds();
+    }
+    finish();
 }
 
 } // namespace
@@ -90,40 +109,34 @@ FrameTask FrameTaskUtils::FadeGraphic(Graphic* target, float time, float fromAlp
     Ref<Graphic> graphic(target);
     if (!graphic) co_return;
     Color start = graphic->color;
-    float elapsed = 0;
-    while (elapsed <= time) {
-        if (!graphic) co_return;
-        graphic->color = start.WithAlpha(Lerp(fromAlpha, toAlpha, Fraction(elapsed, time)));
-        co_await EndOfFrame();
-        elapsed += FrameSeconds();
-    }
-    if (graphic) graphic->color = start.WithAlpha(toAlpha);
+    auto alive = [&] { return static_cast<bool>(graphic); };
+    auto apply = [&](float f) { graphic->color = start.WithAlpha(Lerp(fromAlpha, toAlpha, f)); };
+    auto finish = [&] {
+        if (graphic) graphic->color = start.WithAlpha(toAlpha);
+    };
+    co_await Animate(time, alive, apply, finish);
 }
 
 FrameTask FrameTaskUtils::FadeGraphicColor(Graphic* target, float time, Color fromColor, Color toColor) {
     Ref<Graphic> graphic(target);
-    float elapsed = 0;
-    while (elapsed <= time) {
-        if (!graphic) co_return;
-        graphic->color = Color::Lerp(fromColor, toColor, Fraction(elapsed, time));
-        co_await EndOfFrame();
-        elapsed += FrameSeconds();
-    }
-    if (graphic) graphic->color = toColor;
+    auto alive = [&] { return static_cast<bool>(graphic); };
+    auto apply = [&](float f) { graphic->color = Color::Lerp(fromColor, toColor, f); };
+    auto finish = [&] {
+        if (graphic) graphic->color = toColor;
+    };
+    co_await Animate(time, alive, apply, finish);
 }
 
 FrameTask FrameTaskUtils::FadeInGraphic(Graphic* target, float time) {
     Ref<Graphic> graphic(target);
     if (!graphic) co_return;
     float alpha = graphic->color.a;
-    float elapsed = 0;
-    while (elapsed <= time) {
-        if (!graphic) co_return;
-        graphic->color.a = alpha * Fraction(elapsed, time);
-        co_await EndOfFrame();
-        elapsed += FrameSeconds();
-    }
-    if (graphic) graphic->color.a = alpha;
+    auto alive = [&] { return static_cast<bool>(graphic); };
+    auto apply = [&](float f) { graphic->color.a = alpha * f; };
+    auto finish = [&] {
+        if (graphic) graphic->color.a = alpha;
+    };
+    co_await Animate(time, alive, apply, finish);
 }
 
 FrameTask FrameTaskUtils::FadeOutGraphic(Graphic* target, float time) {
@@ -155,16 +168,14 @@ FrameTask FrameTaskUtils::FadeAllChildren(SceneObject* parent, float time, float
         items.push_back(item);
     }
     if (delay > 0) co_await RealSeconds(delay);
-    float elapsed = 0;
-    while (elapsed <= time) {
-        float alpha = Lerp(fromAlpha, toAlpha, Fraction(elapsed, time));
+    auto setAll = [&](float alpha) {
         for (auto& it : items)
             if (it.graphic) it.graphic->color = it.color.WithAlpha(alpha * it.alpha);
-        co_await EndOfFrame();
-        elapsed += FrameSeconds();
-    }
-    for (auto& it : items)
-        if (it.graphic) it.graphic->color = it.color.WithAlpha(toAlpha * it.alpha);
+    };
+    auto always = [] { return true; }; // a destroyed graphic is only left out
+    auto apply = [&](float f) { setAll(Lerp(fromAlpha, toAlpha, f)); };
+    auto finish = [&] { setAll(toAlpha); };
+    co_await Animate(time, always, apply, finish);
 }
 
 FrameTask FrameTaskUtils::MoveRectTransform(SceneObject* target, float time, Vec2 to, AnimationCurve curve) {
@@ -204,21 +215,17 @@ FrameTask FrameTaskUtils::RotateObjectWithAngle(SceneObject* target, float angle
     if (!object) co_return;
     Vec3 start = object->rect().localEulerAngles;
     float from = Axis(start, axis);
-    float elapsed = 0;
-    while (elapsed <= time) {
-        if (!object) co_return;
-        float t = Fraction(elapsed, time);
-        float c = curve ? curve->Evaluate(t) : t;
+    auto setAngle = [&](float value) {
         Vec3 angles = start;
-        Axis(angles, axis) = from + angle * c;
+        Axis(angles, axis) = value;
         object->rect().localEulerAngles = angles;
-        co_await EndOfFrame();
-        elapsed += FrameSeconds();
-    }
-    if (!object) co_return;
-    Vec3 angles = start;
-    Axis(angles, axis) = from + angle;
-    object->rect().localEulerAngles = angles;
+    };
+    auto alive = [&] { return static_cast<bool>(object); };
+    auto apply = [&](float t) { setAngle(from + angle * (curve ? curve->Evaluate(t) : t)); };
+    auto finish = [&] {
+        if (object) setAngle(from + angle);
+    };
+    co_await Animate(time, alive, apply, finish);
 }
 
 } // namespace sp

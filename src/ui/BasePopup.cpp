@@ -30,23 +30,23 @@ void BasePopup::Initialize(Canvas* canvas, Action dismissAction, bool onlyHide) 
 
     overlayTask_ = StartTask(OverlayTask(dismissAction));
     showTask_ = StartTask(ShowTask());
-    if (Button* close = closeButton.get()) {
-        if (dismissAction) close->onClick.AddListener(dismissAction);
-        close->onClick.AddListener(this, &BasePopup::DisableObject);
-    }
+    CloseOnClick(closeButton.get(), dismissAction);
     if (SoundManager* sound = SoundManager::instanceOrNull()) sound->StopScratchingSound();
     open_ = true;
     PopupFactory::PopupOpened.NotifyAction(this);
+}
+
+void BasePopup::CloseOnClick(Button* button, const Action& action) {
+    if (!button) return;
+    if (action) button->onClick.AddListener(action);
+    button->onClick.AddListener(this, &BasePopup::DisableObject);
 }
 
 FrameTask BasePopup::OverlayTask(Action dismissAction) {
     co_await EndOfFrame();
     Button* b = overlay.get();
     if (!b || closing_) co_return;
-    if (overlayDismissesPopUp) {
-        if (dismissAction) b->onClick.AddListener(dismissAction);
-        b->onClick.AddListener(this, &BasePopup::DisableObject);
-    }
+    if (overlayDismissesPopUp) CloseOnClick(b, dismissAction);
     // 110 % of the screen, whatever the canvas's own size.
     float scale = activeCanvas ? activeCanvas->scaleFactor() : Canvas::ScaleFactor();
     if (scale <= 0) scale = 1;
@@ -112,11 +112,7 @@ void BasePopup::DisableObject() {
     StopEffects();
     if (!object().activeInHierarchy()) {
         // Nothing can animate on a hidden object: finish the closing at once.
-        OnAfterHideCompleted();
-        open_ = false;
-        PopupFactory::PopupClosed.NotifyAction(this);
-        if (coversScratchArea) GlobalCallbacks::CoverScratchAreaDlg.NotifyAction(false);
-        if (!hideOnClose) Component::Destroy(&object());
+        FinishClosing(false);
         return;
     }
     hideTask_ = StartTask(HideTask());
@@ -131,14 +127,17 @@ FrameTask BasePopup::HideTask() {
             StartTask(FrameTaskUtils::ScaleTransform(&close->object(), release, hideAnimationTime, 1, 0)));
     effects_.push_back(StartTask(AnimatePanel(1, 0, hideAnimationTime, CurveTemplates::PopupRelease)));
     co_await RealSeconds(hideAnimationTime);
+    FinishClosing(true);
+}
 
+void BasePopup::FinishClosing(bool deactivate) {
     OnAfterHideCompleted();
     open_ = false;
     PopupFactory::PopupClosed.NotifyAction(this);
     if (coversScratchArea) GlobalCallbacks::CoverScratchAreaDlg.NotifyAction(false);
     bool destroy = !hideOnClose;
     SceneObject& self = object();
-    self.SetActive(false);
+    if (deactivate) self.SetActive(false);
     if (destroy) Component::Destroy(&self);
 }
 

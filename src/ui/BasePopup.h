@@ -48,6 +48,9 @@ public:
     virtual void OnBeforeHideStarted() {}
     virtual void OnAfterHideCompleted() {}
 
+    // A tap on the button (none: nothing) runs the action (when there is one), then closes the popup.
+    void CloseOnClick(Button* button, const Action& action);
+
     // Between DisableObject and the end of the hide animation.
     bool isClosing() const { return closing_; }
 
@@ -62,6 +65,9 @@ private:
     FrameTask OverlayTask(Action dismissAction);
     FrameTask ShowTask();
     FrameTask HideTask();
+    // The end of a closing: the closed notices, then the object hidden (when deactivate) and
+    // destroyed unless it is only hidden on close.
+    void FinishClosing(bool deactivate);
     FrameTask EnableLater(Ref<Button> button, float delay);
     // The panel's scale from start to end over duration along the curve, by animationType.
     FrameTask AnimatePanel(float start, float end, float duration, CurveTemplates curve);

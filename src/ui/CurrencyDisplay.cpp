@@ -42,7 +42,8 @@ void CurrencyDisplay::OnCurrencyChanged(CurrencyValue change) {
     if (!m || !m->isLoaded()) return;
     newValue = m->GetAmount(myCurrency);
     oldValue = newValue - change.value;
-    StartTask(CountAnimation());
+    countTask_.Stop(); // the newest change replaces a count still running
+    countTask_ = StartTask(CountAnimation());
 }
 
 FrameTask CurrencyDisplay::CountAnimation() {

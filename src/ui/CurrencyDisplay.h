@@ -33,6 +33,7 @@ private:
     void Show(double amount);
     FrameTask WaitForInventory();
     FrameTask CountAnimation();
+    TaskHandle countTask_;
 };
 
 } // namespace sp

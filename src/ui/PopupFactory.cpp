@@ -23,14 +23,6 @@ void SetText(const Ref<Text>& label, const std::string& text) {
     if (Text* t = label.get()) t->SetText(text);
 }
 
-// A button's tap runs the action (when there is one), then closes the popup.
-void Wire(const Ref<Button>& button, BasePopup* popup, const PopupFactory::Action& action) {
-    Button* b = button.get();
-    if (!b) return;
-    if (action) b->onClick.AddListener(action);
-    b->onClick.AddListener(popup, &BasePopup::DisableObject);
-}
-
 Canvas* FirstCanvas(Engine& engine) {
     for (SceneObject* root : engine.RootObjects())
         if (Canvas* c = root->GetComponentInChildren<Canvas>(true)) return c;
@@ -67,7 +59,7 @@ void PopupFactory::InactivatePopup(BasePopup* popup) {
 
 SceneObject* PopupFactory::CopyTemplate(const Template& ref, const char* refName, SceneObject* parent) {
     if (!ref) {
-        Log::Error(std::string("Popup template ") + refName + " is not set");
+        ReportNotSet(refName);
         return nullptr;
     }
     SceneObject* under = parent ? parent : &object();
@@ -79,6 +71,10 @@ SceneObject* PopupFactory::CopyTemplate(const Template& ref, const char* refName
     made->SetActive(true);
     made->SetAsLastSibling();
     return made;
+}
+
+void PopupFactory::ReportNotSet(const char* refName) {
+    Log::Error(std::string("Popup template ") + refName + " is not set");
 }
 
 void PopupFactory::ReportWrongTemplate(const char* refName) {
@@ -101,7 +97,7 @@ SimplePopupBehaviour* PopupFactory::ShowSimplePopup(const std::string& /*title*/
     if (!popup) return nullptr;
     InitializePopup(popup, okAction, false);
     SetText(popup->description, description);
-    Wire(popup->okAction, popup, okAction);
+    popup->CloseOnClick(popup->okAction.get(), okAction);
     return popup;
 }
 
@@ -113,8 +109,8 @@ GenericPopupBehavior* PopupFactory::ShowGenericPopup(const std::string& /*title*
     if (yesText) SetText(popup->yesText, *yesText);
     InitializePopup(popup, noAction, false);
     SetText(popup->description, description);
-    Wire(popup->yesAction, popup, yesAction);
-    Wire(popup->noAction, popup, noAction);
+    popup->CloseOnClick(popup->yesAction.get(), yesAction);
+    popup->CloseOnClick(popup->noAction.get(), noAction);
     return popup;
 }
 
@@ -123,7 +119,6 @@ BlockingPopupBehaviour* PopupFactory::ShowBlockingPopup(const std::string& descr
     if (!popup) return nullptr;
     InitializePopup(popup, {}, false);
     SetText(popup->description, description);
-    popup->object().SetAsLastSibling();
     return popup;
 }
 
@@ -133,8 +128,8 @@ PreVideoPopupBehaviour* PopupFactory::ShowPreVideoPopup(const std::string& descr
     if (!popup) return nullptr;
     InitializePopup(popup, noAction, false);
     SetText(popup->description, description);
-    Wire(popup->yesAction, popup, yesAction);
-    Wire(popup->noAction, popup, noAction);
+    popup->CloseOnClick(popup->yesAction.get(), yesAction);
+    popup->CloseOnClick(popup->noAction.get(), noAction);
     return popup;
 }
 
@@ -143,8 +138,8 @@ AdPlaceholderBehaviour* PopupFactory::ShowAdPlaceholder(Action finishAction, Act
     if (!popup) return nullptr;
     InitializePopup(popup, closeEarlyAction, false);
     SetText(popup->description, "This is an ad placeholder.");
-    Wire(popup->finishAction, popup, finishAction);
-    Wire(popup->closeEarlyAction, popup, closeEarlyAction);
+    popup->CloseOnClick(popup->finishAction.get(), finishAction);
+    popup->CloseOnClick(popup->closeEarlyAction.get(), closeEarlyAction);
     return popup;
 }
 
@@ -189,7 +184,7 @@ VictoryPopupBehaviour* PopupFactory::ShowVictory(VictoryPopupBehaviour* popup, c
                                                  const std::vector<CurrencyValue>& rewards, Action okAction,
                                                  bool tutorialStep) {
     if (!popup) {
-        Log::Error(std::string("Popup template ") + refName + " is not set");
+        ReportNotSet(refName);
         return nullptr;
     }
     SceneObject& o = popup->object();
@@ -200,8 +195,7 @@ VictoryPopupBehaviour* PopupFactory::ShowVictory(VictoryPopupBehaviour* popup, c
     if (Button* ok = popup->okAction.get()) {
         // The tutorial's "confirm the victory" step is completed here once the tutorial exists.
         (void)tutorialStep;
-        if (okAction) ok->onClick.AddListener(okAction);
-        ok->onClick.AddListener(static_cast<BasePopup*>(popup), &BasePopup::DisableObject);
+        popup->CloseOnClick(ok, okAction);
         ok->onClick.AddListener([] { GlobalCallbacks::FeatureProgressDlg.NotifyAction(); });
     }
     popup->SetRewardData(rewards);
@@ -225,13 +219,9 @@ FrameTask PopupFactory::VictorySound() {
 // ---- Feature popups ----
 
 BasePopup* PopupFactory::ShowCoveringPopup(const Template& ref, const char* refName, Action closeAction) {
-    if (!ref) {
-        Log::Error(std::string("Popup template ") + refName + " is not set");
-        return nullptr;
-    }
     auto* popup = CopyPopup<BasePopup>(ref, refName);
     if (!popup) return nullptr;
-    GlobalCallbacks::CoverScratchAreaDlg.NotifyAction(true);
+    popup->coversScratchArea = true; // covered as it opens, uncovered once it has closed
     InitializePopup(popup, std::move(closeAction), false);
     return popup;
 }
@@ -242,7 +232,7 @@ BasePopup* PopupFactory::ShowMissionPopup(Action closeAction) {
 
 void PopupFactory::ShowMissionHint(bool finished, float delay) {
     if (!MissionHintRef) {
-        Log::Error("Popup template MissionHintRef is not set");
+        ReportNotSet("MissionHintRef");
         return;
     }
     StartTask(MissionHintTask(finished, delay));
@@ -283,7 +273,7 @@ BasePopup* PopupFactory::ShowChanceTablePopup(FeatureEnum /*feature*/,
 BasePopup* PopupFactory::ShowOptionsMenu(Action closeAction) {
     BasePopup* menu = OptionsMenuRef.get();
     if (!menu) {
-        Log::Error("Popup template OptionsMenuRef is not set");
+        ReportNotSet("OptionsMenuRef");
         return nullptr;
     }
     menu->object().SetActive(true);
@@ -297,7 +287,6 @@ BasePopup* PopupFactory::ShowSubmenu(const Template& ref, const char* refName, S
     if (!under) under = &object();
     auto* popup = CopyPopup<BasePopup>(ref, refName, under);
     if (!popup) return nullptr;
-    popup->object().SetAsLastSibling();
     InitializePopup(popup, {}, false);
     return popup;
 }

@@ -147,6 +147,7 @@ private:
         return popup;
     }
     SceneObject* CopyTemplate(const Template& ref, const char* refName, SceneObject* parent);
+    static void ReportNotSet(const char* refName);
     static void ReportWrongTemplate(const char* refName);
     void InitializePopup(BasePopup* popup, Action dismissAction, bool onlyHide);
     // The shared part of the four victory popups.

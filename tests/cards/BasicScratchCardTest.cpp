@@ -3,6 +3,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/BasicCardTemplate.h"
+#include "support/Pointer.h"
 
 #include <gtest/gtest.h>
 
@@ -123,13 +124,14 @@ TEST(BasicScratchCardTest, FinishesAtTheFirstCheckPastItsThresholdAndReportsOnce
 TEST(BasicScratchCardTest, ACoveringPopupSwitchesTheSurfacesOffWhileScratching) {
     CardWorld w;
     EventSystem events(w.engine);
+    test::Pointer finger{events};
     CardOnItsOwn c(w);
     c.card->object().GetComponent<ScratchCardLock>()->OnNewTopCard(c.card); // unlocked: the cover goes
     ASSERT_TRUE(c.card->isActivated());
     w.Frame();
     Vec2 centre = c.card->mainArea->rect().WorldPosition();
-    events.PointerDown(0, Canvas::WorldToScreen(centre));
-    events.PointerMove(0, Canvas::WorldToScreen(centre + Vec2{150, 0}));
+    finger.Down(centre);
+    finger.Move(centre + Vec2{150, 0});
     ASSERT_TRUE(c.main()->isScratching());
     float scratched = c.main()->ErasedFraction();
     ASSERT_GT(scratched, 0.0f);
@@ -138,16 +140,16 @@ TEST(BasicScratchCardTest, ACoveringPopupSwitchesTheSurfacesOffWhileScratching) 
     EXPECT_FALSE(c.main()->object().activeSelf());
     EXPECT_FALSE(c.prize()->object().activeSelf());
     EXPECT_FALSE(c.main()->isScratching()); // the stroke ends
-    events.PointerMove(0, Canvas::WorldToScreen(centre + Vec2{-200, 100}));
+    finger.Move(centre + Vec2{-200, 100});
     EXPECT_EQ(c.main()->ErasedFraction(), scratched); // nothing is scratched under the popup
-    events.PointerUp(0, Canvas::WorldToScreen(centre));
+    finger.Up(centre);
 
     GlobalCallbacks::CoverScratchAreaDlg.NotifyAction(false);
     EXPECT_TRUE(c.main()->object().activeSelf());
     EXPECT_TRUE(c.prize()->object().activeSelf());
     EXPECT_EQ(c.main()->ErasedFraction(), scratched); // what was scratched stays
-    events.PointerDown(0, Canvas::WorldToScreen(centre + Vec2{0, -150}));
-    events.PointerUp(0, Canvas::WorldToScreen(centre + Vec2{0, -150}));
+    finger.Down(centre + Vec2{0, -150});
+    finger.Up(centre + Vec2{0, -150});
     EXPECT_GT(c.main()->ErasedFraction(), scratched);
 }
 

@@ -213,5 +213,18 @@ TEST(PopupTemplates, AFeaturePopupWithItsTemplateCoversTheCardsAndOpens) {
     EXPECT_EQ(closed, 1) << "the close action is the dismiss action";
 }
 
+TEST(PopupTemplates, AFeaturePopupCoversOnceAndUncoversAfterClosingWhateverItsTemplateSays) {
+    PopupWorld w;
+    CoverRecorder cover;
+    w.factory->DailyRewardsRef = scenes::BuildDevelopPopup; // a template that does not cover by itself
+    BasePopup* p = w.factory->ShowDailyRewardsPopup();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(cover.events, (std::vector<bool>{true}));
+    w.RunFor(0.5);
+    p->DisableObject();
+    w.RunFor(0.2);
+    EXPECT_EQ(cover.events, (std::vector<bool>{true, false}));
+}
+
 } // namespace
 } // namespace sp::test

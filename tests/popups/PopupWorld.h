@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/AnimationCurveTemplates.h"
 #include "scenes/PopupTemplates.h"
+#include "support/Pointer.h"
 #include "ui/PopupFactory.h"
 
 #include <gtest/gtest.h>
@@ -33,10 +34,7 @@ public:
     // A tap at the centre of an object, through the pointer input.
     void Tap(SceneObject* o) { Tap(o->rect().WorldPosition()); }
     void Tap(Component* c) { Tap(&c->object()); }
-    void Tap(Vec2 world) {
-        events.PointerDown(0, Canvas::WorldToScreen(world));
-        events.PointerUp(0, Canvas::WorldToScreen(world));
-    }
+    void Tap(Vec2 world) { Pointer{events}.Tap(world); }
     bool IsOpen(BasePopup* p) const {
         return std::find(factory->activePopups.begin(), factory->activePopups.end(), p) !=
                factory->activePopups.end();

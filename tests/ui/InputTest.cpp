@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
+#include "support/Pointer.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +36,7 @@ struct UiWorld {
         Graphic* g = events.Raycast(Canvas::WorldToScreen(world));
         return g ? g->object().name : "";
     }
-    void Tap(Vec2 world) {
-        events.PointerDown(0, Canvas::WorldToScreen(world));
-        events.PointerUp(0, Canvas::WorldToScreen(world));
-    }
+    void Tap(Vec2 world) { Pointer{events}.Tap(world); }
 };
 
 // A 100 x 100 ring: opaque between radius 30 and 50, transparent in the middle and the corners.

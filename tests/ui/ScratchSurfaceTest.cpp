@@ -3,6 +3,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScratchMask.h"
+#include "support/Pointer.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -121,12 +122,7 @@ struct SurfaceWorld {
             return s;
         });
     }
-    void Stroke(std::vector<Vec2> points) {
-        events.PointerDown(0, Canvas::WorldToScreen(points.front()));
-        for (auto& p : points)
-            events.PointerMove(0, Canvas::WorldToScreen(p));
-        events.PointerUp(0, Canvas::WorldToScreen(points.back()));
-    }
+    void Stroke(std::vector<Vec2> points) { Pointer{events}.Stroke(points); }
 };
 
 TEST(ScratchSurfaceTest, ThePointerScratchesWhileShownAndTheCoverKeepsItsProgress) {
@@ -149,6 +145,31 @@ TEST(ScratchSurfaceTest, ThePointerScratchesWhileShownAndTheCoverKeepsItsProgres
     EXPECT_EQ(s.surface->ErasedFraction(), after) << "showing again keeps what was scratched";
     s.surface->FillInstantly();
     EXPECT_EQ(s.surface->ErasedFraction(), 1.0f);
+}
+
+TEST(ScratchSurfaceTest, APathErasesTheDotsAndSegmentsOfItsPoints) {
+    // The path's pixels are those of a dot at every point and a capsule between every two
+    // neighbours, on the mask's own positions.
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> px(-230, 230), py(-120, 120);
+    for (int points : {1, 2, 5}) {
+        SurfaceWorld s;
+        std::vector<Vec2> path;
+        for (int i = 0; i < points; ++i)
+            path.push_back({px(rng), py(rng)});
+        s.surface->ScratchAlong(path);
+        ScratchMask expected(s.surface->mask().width(), s.surface->mask().height());
+        float radius = s.surface->brushRadius * expected.width() / s.cover->rect().Size().x;
+        for (size_t i = 0; i < path.size(); ++i) {
+            Vec2 a = s.surface->WorldToMask(path[i == 0 ? 0 : i - 1]), b = s.surface->WorldToMask(path[i]);
+            expected.EraseCapsule(b, b, radius);
+            expected.EraseCapsule(a, b, radius);
+        }
+        EXPECT_GT(expected.erasedCount(), 0) << points;
+        EXPECT_EQ(s.surface->mask().bits(), expected.bits()) << points;
+        EXPECT_EQ(s.surface->mask().erasedCount(), expected.erasedCount()) << points;
+        EXPECT_EQ(s.surface->ErasedFraction(), expected.ErasedFraction()) << points;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
+#include "support/Pointer.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +55,7 @@ struct ScrollWorld {
     }
     float Top() const { return scroll->ContentBounds().y + scroll->ContentBounds().height; }
     void Drag(Vec2 from, Vec2 to) {
-        events.PointerDown(0, Canvas::WorldToScreen(from));
-        for (int i = 1; i <= 10; ++i)
-            events.PointerMove(0, Canvas::WorldToScreen(Vec2::Lerp(from, to, i / 10.0f)));
-        events.PointerUp(0, Canvas::WorldToScreen(to));
+        Pointer{events}.Drag(from, to, 10);
         w.Frame();
     }
 };

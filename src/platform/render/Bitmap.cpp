@@ -8,11 +8,9 @@
 
 namespace sp {
 
-namespace {
-uint8_t ToByte(float v) {
+uint8_t Pixel::ToByte(float v) {
     return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L));
 }
-} // namespace
 
 Pixel Pixel::From(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
@@ -58,10 +56,10 @@ void Bitmap::Draw(const Bitmap& src, int ox, int oy, Color tint) {
             Pixel p = src.at(x, y);
             if (p.a == 0) continue;
             if (tint != Color::White()) {
-                p.r = ToByte(p.r / 255.0f * tint.r);
-                p.g = ToByte(p.g / 255.0f * tint.g);
-                p.b = ToByte(p.b / 255.0f * tint.b);
-                p.a = ToByte(p.a / 255.0f * tint.a);
+                p.r = Pixel::ToByte(p.r / 255.0f * tint.r);
+                p.g = Pixel::ToByte(p.g / 255.0f * tint.g);
+                p.b = Pixel::ToByte(p.b / 255.0f * tint.b);
+                p.a = Pixel::ToByte(p.a / 255.0f * tint.a);
             }
             BlendPixel(ox + x, dy, p);
         }

@@ -14,6 +14,8 @@ struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     constexpr bool operator==(const Pixel&) const = default;
     static Pixel From(Color c);
+    // A channel 0..1 as a byte, rounded and clamped.
+    static uint8_t ToByte(float v);
 };
 
 // A picture in memory: what the art is drawn into, what sprites and texts are made of, and

@@ -26,16 +26,8 @@ struct Quad {
     Vec2 p[4]; // screen: lower-left, upper-left, upper-right, lower-right of the local rect
 };
 
-Vec2 ToScreen(Vec2 w, float s, int W, int H) {
-    return {W / 2.0f + w.x * s, H / 2.0f - w.y * s};
-}
-
 bool AxisAligned(const Affine2& m) {
     return std::abs(m.b) < 1e-6f && std::abs(m.c) < 1e-6f;
-}
-
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L));
 }
 
 Color Drawn(const Graphic& g) {
@@ -43,14 +35,32 @@ Color Drawn(const Graphic& g) {
 }
 
 void Modulate(SDL_Texture* t, Color c) {
-    SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
-    SDL_SetTextureAlphaMod(t, Byte(c.a));
+    SDL_SetTextureColorMod(t, Pixel::ToByte(c.r), Pixel::ToByte(c.g), Pixel::ToByte(c.b));
+    SDL_SetTextureAlphaMod(t, Pixel::ToByte(c.a));
 }
 
 SDL_Rect RoundRect(float x0, float y0, float x1, float y1) {
     int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
     int ix1 = static_cast<int>(std::lround(x1)), iy1 = static_cast<int>(std::lround(y1));
     return {ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+// The cache entry's texture and last frame: the entry itself, or the one it holds.
+template <class Entry> auto& Slot(Entry& e) {
+    if constexpr (requires { e.cached; })
+        return e.cached;
+    else
+        return e;
+}
+
+// Destroys the texture of every entry that keep refuses, and drops those entries.
+template <class Map, class Keep> void DropTextures(Map& map, Keep keep) {
+    std::erase_if(map, [&](auto& p) {
+        auto& slot = Slot(p.second);
+        if (keep(slot)) return false;
+        SDL_DestroyTexture(slot.texture);
+        return true;
+    });
 }
 
 } // namespace
@@ -91,12 +101,10 @@ std::unique_ptr<Renderer> Renderer::Create(const Options& o, std::string& error)
 }
 
 Renderer::~Renderer() {
-    for (auto& [k, c] : sprites_)
-        SDL_DestroyTexture(c.texture);
-    for (auto& [k, t] : texts_)
-        SDL_DestroyTexture(t.cached.texture);
-    for (auto& [k, s] : scratch_)
-        SDL_DestroyTexture(s.texture);
+    auto none = [](const auto&) { return false; };
+    DropTextures(sprites_, none);
+    DropTextures(texts_, none);
+    DropTextures(scratch_, none);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -138,7 +146,8 @@ void Renderer::Draw(const Engine& engine) {
     scale_ = Canvas::ScaleFactor();
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
-    SDL_SetRenderDrawColor(renderer_, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
+    SDL_SetRenderDrawColor(renderer_, Pixel::ToByte(clearColor.r), Pixel::ToByte(clearColor.g),
+                           Pixel::ToByte(clearColor.b), 255);
     SDL_RenderClear(renderer_);
     for (SceneObject* root : Canvas::RootsInDrawOrder(engine))
         DrawObject(root, 0);
@@ -147,21 +156,14 @@ void Renderer::Draw(const Engine& engine) {
 }
 
 void Renderer::Evict() {
-    std::erase_if(sprites_, [&](auto& p) {
-        if (p.second.lastFrame + 2 >= frame_) return false;
-        SDL_DestroyTexture(p.second.texture);
-        return true;
-    });
-    std::erase_if(texts_, [&](auto& p) {
-        if (p.second.cached.lastFrame + 2 >= frame_) return false;
-        SDL_DestroyTexture(p.second.cached.texture);
-        return true;
-    });
-    std::erase_if(scratch_, [&](auto& p) {
-        if (p.second.lastFrame + 2 >= frame_) return false;
-        SDL_DestroyTexture(p.second.texture);
-        return true;
-    });
+    auto recent = [this](const auto& slot) { return slot.lastFrame + 2 >= frame_; };
+    DropTextures(sprites_, recent);
+    DropTextures(texts_, recent);
+    DropTextures(scratch_, recent);
+}
+
+Vec2 Renderer::ToScreen(Vec2 world) const {
+    return Canvas::WorldToScreen(world, scale_, width_, height_);
 }
 
 void Renderer::Present() {
@@ -186,8 +188,8 @@ void Renderer::DrawObject(SceneObject* o, int depth) {
             DrawParticles(*p, m);
         } else if (auto* mask = dynamic_cast<RectMask*>(c.get())) {
             Rect b = mask->WorldBounds();
-            Vec2 a = ToScreen({b.x, b.y + b.height}, scale_, width_, height_);
-            Vec2 z = ToScreen({b.x + b.width, b.y}, scale_, width_, height_);
+            Vec2 a = ToScreen({b.x, b.y + b.height});
+            Vec2 z = ToScreen({b.x + b.width, b.y});
             SDL_Rect r = RoundRect(a.x, a.y, z.x, z.y);
             if (clip_.on) {
                 SDL_Rect old{clip_.x, clip_.y, clip_.w, clip_.h}, both;
@@ -243,8 +245,8 @@ void Renderer::DrawImage(Image& img, const Affine2& m) {
 
     if (AxisAligned(m) && !radial) {
         // corners on the screen; a negative scale flips
-        Vec2 p0 = ToScreen(m.Apply({r.x, r.y}), scale_, width_, height_);
-        Vec2 p1 = ToScreen(m.Apply({r.x + r.width, r.y + r.height}), scale_, width_, height_);
+        Vec2 p0 = ToScreen(m.Apply({r.x, r.y}));
+        Vec2 p1 = ToScreen(m.Apply({r.x + r.width, r.y + r.height}));
         bool flipX = p1.x<p0.x, flipY = p1.y> p0.y;
         float x0 = std::min(p0.x, p1.x), x1 = std::max(p0.x, p1.x);
         float y0 = std::min(p0.y, p1.y), y1 = std::max(p0.y, p1.y);
@@ -280,7 +282,8 @@ void Renderer::DrawImage(Image& img, const Affine2& m) {
         }
         SDL_Rect dst = RoundRect(x0, y0, x1, y1);
         if (!tex) {
-            SDL_SetRenderDrawColor(renderer_, Byte(col.r), Byte(col.g), Byte(col.b), Byte(col.a));
+            SDL_SetRenderDrawColor(renderer_, Pixel::ToByte(col.r), Pixel::ToByte(col.g),
+                                   Pixel::ToByte(col.b), Pixel::ToByte(col.a));
             SDL_RenderFillRect(renderer_, &dst);
             return;
         }
@@ -294,7 +297,7 @@ void Renderer::DrawImage(Image& img, const Affine2& m) {
 
     if (!radial) {
         // turned: copy about the centre
-        Vec2 c = ToScreen(m.Apply(r.Center()), scale_, width_, height_);
+        Vec2 c = ToScreen(m.Apply(r.Center()));
         double angle = -std::atan2(m.b, m.a) * 180.0 / std::numbers::pi;
         SDL_FRect dst{c.x - pw / 2.0f, c.y - ph / 2.0f, static_cast<float>(pw), static_cast<float>(ph)};
         if (tex) {
@@ -305,9 +308,9 @@ void Renderer::DrawImage(Image& img, const Affine2& m) {
 
     // a triangle fan: radial fills, and plain rectangles that are turned
     std::vector<SDL_Vertex> verts;
-    SDL_Color vc{Byte(col.r), Byte(col.g), Byte(col.b), Byte(col.a)};
+    SDL_Color vc{Pixel::ToByte(col.r), Pixel::ToByte(col.g), Pixel::ToByte(col.b), Pixel::ToByte(col.a)};
     auto vertex = [&](float u, float v) {
-        Vec2 p = ToScreen(m.Apply({r.x + u * r.width, r.y + v * r.height}), scale_, width_, height_);
+        Vec2 p = ToScreen(m.Apply({r.x + u * r.width, r.y + v * r.height}));
         verts.push_back({{p.x, p.y}, tex ? SDL_Color{255, 255, 255, 255} : vc, {u, 1 - v}});
     };
     if (!radial) {
@@ -388,14 +391,14 @@ void Renderer::DrawScratchCover(Image& img, ScratchSurface& surface, const Affin
     e.lastFrame = frame_;
     Modulate(e.texture, col);
     Rect r = img.rect().GetRect();
-    Vec2 p0 = ToScreen(m.Apply({r.x, r.y}), scale_, width_, height_);
-    Vec2 p1 = ToScreen(m.Apply({r.x + r.width, r.y + r.height}), scale_, width_, height_);
+    Vec2 p0 = ToScreen(m.Apply({r.x, r.y}));
+    Vec2 p1 = ToScreen(m.Apply({r.x + r.width, r.y + r.height}));
     if (AxisAligned(m)) {
         SDL_Rect dst =
             RoundRect(std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.x, p1.x), std::max(p0.y, p1.y));
         SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
     } else {
-        Vec2 c = ToScreen(m.Apply(r.Center()), scale_, width_, height_);
+        Vec2 c = ToScreen(m.Apply(r.Center()));
         float w = r.width * std::hypot(m.a, m.b) * scale_, h = r.height * std::hypot(m.c, m.d) * scale_;
         SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
         SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst,
@@ -428,12 +431,12 @@ void Renderer::DrawText(Text& t, const Affine2& m) {
     e.cached.lastFrame = frame_;
     if (!e.cached.texture) return;
     SDL_SetTextureColorMod(e.cached.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(e.cached.texture, Byte(col.a));
+    SDL_SetTextureAlphaMod(e.cached.texture, Pixel::ToByte(col.a));
     // the box's top-left corner on the screen, then the bitmap's offset from it (scaled by the
     // object's own scale, so that animated labels grow and shrink without being laid out again)
     float sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
     if (AxisAligned(m)) {
-        Vec2 tl = ToScreen(m.Apply({r.x, r.y + r.height}), scale_, width_, height_);
+        Vec2 tl = ToScreen(m.Apply({r.x, r.y + r.height}));
         if (std::abs(sx - 1) < 1e-4f && std::abs(sy - 1) < 1e-4f) {
             SDL_Rect dst{static_cast<int>(std::lround(tl.x)) + e.cached.offsetX,
                          static_cast<int>(std::lround(tl.y)) + e.cached.offsetY, e.cached.w, e.cached.h};
@@ -446,7 +449,7 @@ void Renderer::DrawText(Text& t, const Affine2& m) {
         return;
     }
     // turned: about the box's centre
-    Vec2 c = ToScreen(m.Apply(r.Center()), scale_, width_, height_);
+    Vec2 c = ToScreen(m.Apply(r.Center()));
     float cx = e.cached.offsetX + e.cached.w / 2.0f - boxW / 2.0f,
           cy = e.cached.offsetY + e.cached.h / 2.0f - boxH / 2.0f;
     float w = e.cached.w * sx, h = e.cached.h * sy;
@@ -468,7 +471,7 @@ void Renderer::DrawParticles(ParticleEffect& p, const Affine2& m) {
         float t = Clamp01(q.age / q.life);
         Color c = Color::Lerp(p.startColor, p.endColor, t);
         Modulate(tex, {c.r * base.r, c.g * base.g, c.b * base.b, c.a * base.a});
-        Vec2 sc = ToScreen(m.Apply(q.position), scale_, width_, height_);
+        Vec2 sc = ToScreen(m.Apply(q.position));
         SDL_Rect dst{static_cast<int>(std::lround(sc.x - px / 2.0f)),
                      static_cast<int>(std::lround(sc.y - px / 2.0f)), px, px};
         SDL_RenderCopy(renderer_, tex, nullptr, &dst);

@@ -87,6 +87,7 @@ private:
                                Cached** entry = nullptr);
     SDL_Texture* Upload(const Bitmap& b);
     void Evict();
+    Vec2 ToScreen(Vec2 world) const; // at this frame's scale and size
 
     Options options_;
     SDL_Window* window_ = nullptr;

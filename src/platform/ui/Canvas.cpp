@@ -17,8 +17,11 @@ Vec2 Canvas::ScreenToWorld(Vec2 p) {
 }
 
 Vec2 Canvas::WorldToScreen(Vec2 w) {
-    float s = ScaleFactor();
-    return {Screen::width() / 2.0f + w.x * s, Screen::height() / 2.0f - w.y * s};
+    return WorldToScreen(w, ScaleFactor(), Screen::width(), Screen::height());
+}
+
+Vec2 Canvas::WorldToScreen(Vec2 w, float s, int screenWidth, int screenHeight) {
+    return {screenWidth / 2.0f + w.x * s, screenHeight / 2.0f - w.y * s};
 }
 
 int Canvas::SortingOrderOf(const SceneObject* root) {

@@ -26,6 +26,8 @@ public:
 
     static Vec2 ScreenToWorld(Vec2 screenPixels);
     static Vec2 WorldToScreen(Vec2 world);
+    // The same for a given scale factor and screen size in pixels.
+    static Vec2 WorldToScreen(Vec2 world, float scale, int screenWidth, int screenHeight);
     // The root objects in drawing order (hidden ones included); fits the canvases to the screen.
     static std::vector<SceneObject*> RootsInDrawOrder(const Engine& engine);
     static int SortingOrderOf(const SceneObject* root);

@@ -93,9 +93,19 @@ void ScratchSurface::ScratchAlong(const std::vector<Vec2>& points) {
     EnsureMask();
     const Image* c = CoverImage();
     float unitsToMask = mask_.width() / std::max(1.0f, (c ? c->rect() : rect()).Size().x);
-    for (size_t i = 0; i < points.size(); ++i) {
-        Vec2 a = WorldToMask(points[i == 0 ? 0 : i - 1]), b = WorldToMask(points[i]);
-        mask_.EraseCapsule(a, b, brushRadius * unitsToMask);
+    float radius = brushRadius * unitsToMask;
+    if (points.empty()) return;
+    Vec2 previous = WorldToMask(points.front());
+    // A single point (the press) is a dot; a path is its segments, each of which covers the dot at
+    // its start.
+    if (points.size() == 1) {
+        mask_.EraseCapsule(previous, previous, radius);
+        return;
+    }
+    for (size_t i = 1; i < points.size(); ++i) {
+        Vec2 next = WorldToMask(points[i]);
+        mask_.EraseCapsule(previous, next, radius);
+        previous = next;
     }
 }
 

@@ -9,12 +9,29 @@ namespace sp {
 namespace {
 Rect Bounds(const SceneObject& o, const SceneObject& space) {
     auto corners = o.rect().WorldCorners();
+    Affine2 worldToSpace = space.rect().LocalToWorld().Inverse();
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (Vec2 w : corners) {
-        Vec2 p = space.rect().WorldToLocal(w);
+        Vec2 p = worldToSpace.Apply(w);
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// A rectangle's start and length on one axis.
+float Start(const Rect& r, bool vertical) {
+    return vertical ? r.y : r.x;
+}
+float Length(const Rect& r, bool vertical) {
+    return vertical ? r.height : r.width;
+}
+
+// Where the content c stands in the view v on one axis, 0..1 from the bottom (left); with nothing
+// hidden, the top (left).
+float NormalizedPosition(const Rect& c, const Rect& v, bool vertical) {
+    float hidden = Length(c, vertical) - Length(v, vertical);
+    if (hidden <= 0) return vertical ? 1 : 0;
+    return Clamp01((Start(v, vertical) - Start(c, vertical)) / hidden);
 }
 } // namespace
 
@@ -78,47 +95,41 @@ void ScrollRect::Move(Vec2 delta) {
     // content space and view space share the scale of the parent: convert by the content's
     // parent transform
     SceneObject* parent = content->parent();
-    Vec2 world0 = View()->rect().LocalToWorld().Apply({0, 0});
-    Vec2 world1 = View()->rect().LocalToWorld().Apply(delta);
+    Affine2 viewToWorld = View()->rect().LocalToWorld();
+    Vec2 world0 = viewToWorld.Apply({0, 0});
+    Vec2 world1 = viewToWorld.Apply(delta);
     Vec2 local = parent ? parent->rect().WorldToLocal(world1) - parent->rect().WorldToLocal(world0) : delta;
     content->rect().anchoredPosition = content->rect().anchoredPosition + local;
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
-    Rect c = ContentBounds(), v = ViewBounds();
-    float hidden = c.height - v.height;
-    if (hidden <= 0) return 1;
-    return Clamp01((v.y - c.y) / hidden);
+    return NormalizedPosition(ContentBounds(), ViewBounds(), true);
 }
 
 float ScrollRect::horizontalNormalizedPosition() const {
-    Rect c = ContentBounds(), v = ViewBounds();
-    float hidden = c.width - v.width;
-    if (hidden <= 0) return 0;
-    return Clamp01((v.x - c.x) / hidden);
+    return NormalizedPosition(ContentBounds(), ViewBounds(), false);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float t) {
-    Rect c = ContentBounds(), v = ViewBounds();
-    float hidden = c.height - v.height;
-    if (hidden <= 0) return;
-    float targetY = v.y - Clamp01(t) * hidden; // content's bottom
-    bool wasVertical = vertical;
-    vertical = true;
-    Move({0, targetY - c.y});
-    vertical = wasVertical;
-    UpdateScrollbars();
+    SetNormalizedPosition(t, true);
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float t) {
+    SetNormalizedPosition(t, false);
+}
+
+void ScrollRect::SetNormalizedPosition(float t, bool onVertical) {
     Rect c = ContentBounds(), v = ViewBounds();
-    float hidden = c.width - v.width;
+    float hidden = Length(c, onVertical) - Length(v, onVertical);
     if (hidden <= 0) return;
-    float targetX = v.x - Clamp01(t) * hidden;
-    bool wasHorizontal = horizontal;
-    horizontal = true;
-    Move({targetX - c.x, 0});
-    horizontal = wasHorizontal;
+    float target = Start(v, onVertical) - Clamp01(t) * hidden; // content's bottom (left)
+    float step = target - Start(c, onVertical);
+    // moved on that axis even where dragging it is off
+    bool& allowed = onVertical ? vertical : horizontal;
+    bool was = allowed;
+    allowed = true;
+    Move(onVertical ? Vec2{0, step} : Vec2{step, 0});
+    allowed = was;
     UpdateScrollbars();
 }
 
@@ -179,11 +190,11 @@ void ScrollRect::UpdateScrollbars() {
     Rect c = ContentBounds(), v = ViewBounds();
     if (Scrollbar* s = verticalScrollbar.get()) {
         s->SetSize(c.height > 0 ? Clamp01(v.height / c.height) : 1);
-        s->SetValueWithoutNotify(verticalNormalizedPosition());
+        s->SetValueWithoutNotify(NormalizedPosition(c, v, true));
     }
     if (Scrollbar* s = horizontalScrollbar.get()) {
         s->SetSize(c.width > 0 ? Clamp01(v.width / c.width) : 1);
-        s->SetValueWithoutNotify(horizontalNormalizedPosition());
+        s->SetValueWithoutNotify(NormalizedPosition(c, v, false));
     }
 }
 

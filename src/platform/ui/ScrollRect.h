@@ -56,6 +56,8 @@ private:
     Vec2 ClampOffset(Vec2 delta) const;
     void Move(Vec2 delta); // content moved, in viewport units
     void UpdateScrollbars();
+    // The content moved to the normalized position t on one axis (vertical or horizontal).
+    void SetNormalizedPosition(float t, bool onVertical);
     void OnVerticalBar(float v) { SetVerticalNormalizedPosition(v); }
     void OnHorizontalBar(float v) { SetHorizontalNormalizedPosition(v); }
     bool dragging_ = false;
