@@ -46,9 +46,7 @@ FrameTask CardContainer::DoStart() {
     co_await Until(TablesLoaded);
     int available = BasicCardSaveManager::instance()->GetAvailable();
     if (available <= 0) co_return; // the placeholder shows itself
-    PushCards(std::min(nMaxShow, available));
-    co_await EndOfFrame();
-    if (BasicScratchCard* top = topCard()) GlobalCallbacks::NewTopCardDlg.NotifyAction(top);
+    Deal(available);
 }
 
 void CardContainer::PlaceCard(BasicScratchCard* card, int position) {
@@ -88,16 +86,15 @@ void CardContainer::RemoveTopCard() {
 void CardContainer::ShowNextCard() {
     if (RuntimeValues* runtime = RuntimeValues::instanceOrNull())
         runtime->StopDurationAction(RuntimeActionEnum::Scratching);
-    StartTask(GetNextCard());
-}
-
-FrameTask CardContainer::GetNextCard() {
     BasicCardSaveManager* basic = BasicCardSaveManager::instance();
     int available = basic ? basic->GetAvailable() : 0;
-    if (available <= 0) {
+    if (available <= 0)
         GlobalCallbacks::OutOfCardsDlg.NotifyAction();
-        co_return;
-    }
+    else
+        Deal(available);
+}
+
+void CardContainer::Deal(int available) {
     PushCards(std::min(nMaxShow, available));
     StartTask(WaitAndNotify());
 }
@@ -118,11 +115,7 @@ void CardContainer::OnCardPlayed(FeaturePlayedResult playResult) {
         basic->AddPlayed(1);
     }
     if (TrackingManager* tracking = TrackingManager::instanceOrNull()) tracking->TrackEvent("card_scratched");
-    if (!playResult.isFTUE && basic) {
-        basic->IncrementRewardCount(playResult.rewardIndex);
-        RequestSave();
-    }
-    RequestSave();
+    if (!playResult.isFTUE && basic) basic->IncrementRewardCount(playResult.rewardIndex);
     GlobalCallbacks::ItemPlayedDlg.NotifyAction(FeatureEnum::Basic);
     for (const CurrencyValue& reward : playResult.rewardList) {
         if (InventoryManager* inventory = InventoryManager::instanceOrNull())
