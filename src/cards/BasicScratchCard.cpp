@@ -29,8 +29,7 @@ FrameTask BasicScratchCard::FirstFrames() {
     for (GridCell* cell : object().GetComponentsInChildren<GridCell>())
         cells.emplace_back(cell);
     co_await EndOfFrame(); // the card's look has given every cell its theme by now
-    co_await Until(
-        [] { return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished; });
+    co_await Until(CsvLoadingManager::IsLoaded);
     GenerateSymbols();
 }
 

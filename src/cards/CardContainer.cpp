@@ -1,7 +1,6 @@
 #include "cards/CardContainer.h"
 
 #include "analytics/TrackingManager.h"
-#include "config/CsvLoadingManager.h"
 #include "core/GlobalCallbacks.h"
 #include "core/RuntimeValues.h"
 #include "economy/InventoryManager.h"
@@ -19,14 +18,6 @@ bool BasicCardsLoaded() {
     return BasicCardSaveManager::exists() && BasicCardSaveManager::instance()->isLoaded();
 }
 
-bool TablesLoaded() {
-    return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished;
-}
-
-void RequestSave() {
-    if (SaveManager* save = SaveManager::instanceOrNull()) save->RequestSave();
-}
-
 } // namespace
 
 void CardContainer::OnCreated() {
@@ -42,8 +33,7 @@ void CardContainer::OnHidden() {
 }
 
 FrameTask CardContainer::DoStart() {
-    co_await Until(BasicCardsLoaded);
-    co_await Until(TablesLoaded);
+    co_await Until(BasicCardsLoaded); // the record is loaded only after the tables
     int available = BasicCardSaveManager::instance()->GetAvailable();
     if (available <= 0) co_return; // the placeholder shows itself
     Deal(available);
@@ -122,7 +112,7 @@ void CardContainer::OnCardPlayed(FeaturePlayedResult playResult) {
             inventory->AddAmount(reward.currency, reward.value);
         GlobalCallbacks::CurrencyChangedDlg.NotifyAction(reward);
     }
-    RequestSave();
+    SaveManager::Request();
 
     Ref<CardContainer> self(this);
     auto onOk = [self, missionWasDone] {
