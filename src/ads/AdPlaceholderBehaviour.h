@@ -14,12 +14,6 @@ public:
     Ref<Button> finishAction;
     Ref<Button> closeEarlyAction;
 
-    AdPlaceholderBehaviour() {
-        delayButtonTime = 0.4f;
-        showAnimationTime = 0.3f;
-        hideAnimationTime = 0.05f;
-        showCurve = CurveTemplates::PopupAnimation;
-    }
     void CleanUp() override;
 
 protected:

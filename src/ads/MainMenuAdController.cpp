@@ -4,14 +4,6 @@
 
 namespace sp {
 
-void MainMenuAdController::OnShown() {
-    StartTask(WaitForAds());
-}
-
-FrameTask MainMenuAdController::WaitForAds() {
-    co_await Until([] { return AdsManager::exists(); });
-}
-
 void MainMenuAdController::OnHidden() {
     if (AdsManager* ads = AdsManager::instanceOrNull()) ads->HideBanner();
 }

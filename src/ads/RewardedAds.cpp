@@ -37,7 +37,9 @@ bool RewardedAds::RequestRewardedAdd(OnAdClosed closed, OnAdRewarded rewarded) {
         Log::Error("Rewarded Ad is not available from the SDK");
         return false;
     }
-    if (auto info = sdk.GetPlacementInfo(rewardedVideoPlacement))
+    // Every rewarded video shows through the mediation's default placement; the game's own
+    // placement names are only carried by the tracking events.
+    if (auto info = sdk.GetPlacementInfo(AdMediation::DefaultPlacement))
         Log::Info("Rewarded video placement: reward_name:" + info->rewardName +
                   " & reward_value:" + std::to_string(info->rewardAmount) + " ");
     else
@@ -45,7 +47,7 @@ bool RewardedAds::RequestRewardedAdd(OnAdClosed closed, OnAdRewarded rewarded) {
     playState = PlayState::WillPlay;
     adClosedCallback = std::move(closed);
     adRewardedCallback = std::move(rewarded);
-    sdk.ShowRewardedVideo(rewardedVideoPlacement);
+    sdk.ShowRewardedVideo(AdMediation::DefaultPlacement);
     return true;
 }
 

@@ -15,10 +15,6 @@ public:
     enum class PlayState { NotPlaying = 0, WillPlay = 1, Playing = 2 };
     static std::string PlayStateName(PlayState state);
 
-    // The mediation placement of every rewarded video; the game's own placement names are only
-    // carried by the tracking events.
-    static constexpr const char* rewardedVideoPlacement = "DefaultRewardedVideo";
-
     PlayState playState = PlayState::NotPlaying;
     OnAdClosed adClosedCallback;
     OnAdRewarded adRewardedCallback;

@@ -45,6 +45,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         out = *d;
         return true;
     };
+    auto text = [&](size_t& i, const std::string& name, std::string& out) {
+        auto v = value(i, name);
+        if (!v) return false;
+        out = *v;
+        return true;
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -79,18 +85,14 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             c.seed = seed;
         } else if (a == "--at") {
             if (!number(i, a, c.screenshotAt)) return std::nullopt;
-        } else if (a == "--scene" || a == "--screenshot") {
-            auto v = value(i, a);
-            if (!v) return std::nullopt;
-            (a == "--scene" ? c.scene : c.screenshot) = *v;
+        } else if (a == "--scene") {
+            if (!text(i, a, c.scene)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!text(i, a, c.screenshot)) return std::nullopt;
         } else if (a == "--settings") {
-            auto v = value(i, a);
-            if (!v) return std::nullopt;
-            c.settingsFile = *v;
+            if (!text(i, a, c.settingsFile)) return std::nullopt;
         } else if (a == "--data-dir") {
-            auto v = value(i, a);
-            if (!v) return std::nullopt;
-            c.dataDir = *v;
+            if (!text(i, a, c.dataDir)) return std::nullopt;
         } else {
             error = "unknown option " + a + " (see --help)";
             return std::nullopt;

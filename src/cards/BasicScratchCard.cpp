@@ -29,8 +29,7 @@ FrameTask BasicScratchCard::FirstFrames() {
     for (GridCell* cell : object().GetComponentsInChildren<GridCell>())
         cells.emplace_back(cell);
     co_await EndOfFrame(); // the card's look has given every cell its theme by now
-    co_await Until(
-        [] { return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished; });
+    co_await Until(CsvLoadingManager::IsLoaded);
     GenerateSymbols();
 }
 
@@ -72,35 +71,37 @@ void BasicScratchCard::SetWinningText() {
     winningText->SetText(ItemData::GetListString(playResult.rewardList));
 }
 
+void BasicScratchCard::ForEachDecoration(void (ScratchArea::*op)()) {
+    for (auto& d : decorations)
+        if (d) (d.get()->*op)();
+}
+
+void BasicScratchCard::ForEachArea(void (ScratchArea::*op)()) {
+    if (mainArea) (mainArea.get()->*op)();
+    ForEachDecoration(op);
+}
+
 void BasicScratchCard::ActivateDecoScratching() {
-    for (auto& d : decorations)
-        if (d) d->ApplySurfaceImage();
-    for (auto& d : decorations)
-        if (d) d->Activate();
+    ForEachDecoration(&ScratchArea::ApplySurfaceImage);
+    ForEachDecoration(&ScratchArea::Activate);
 }
 
 void BasicScratchCard::DeactivateDecoScratching() {
-    for (auto& d : decorations)
-        if (d) d->Deactivate();
+    ForEachDecoration(&ScratchArea::Deactivate);
 }
 
 void BasicScratchCard::Deactivate() {
     progressTask.Stop();
     progressTask = {};
-    if (mainArea) mainArea->Deactivate();
-    DeactivateDecoScratching();
+    ForEachArea(&ScratchArea::Deactivate);
 }
 
 void BasicScratchCard::Uncover() {
-    if (mainArea) mainArea->Uncover();
-    for (auto& d : decorations)
-        if (d) d->Uncover();
+    ForEachArea(&ScratchArea::Uncover);
 }
 
 void BasicScratchCard::Cover() {
-    if (mainArea) mainArea->Cover();
-    for (auto& d : decorations)
-        if (d) d->Cover();
+    ForEachArea(&ScratchArea::Cover);
 }
 
 void BasicScratchCard::OnCoverArea(bool covered) {
@@ -114,9 +115,8 @@ FrameTask BasicScratchCard::PeriodicCheckProgress() {
     while (true) {
         co_await Seconds(0.2);
         if (!mainArea || mainArea->ErasedFraction() < doneProgress) continue;
-        if (mainArea->manager) mainArea->manager->FillInstantly();
-        for (auto& d : decorations)
-            if (d) d->FillInstantly();
+        if (mainArea->manager) mainArea->manager->FillInstantly(); // its own surface only
+        ForEachDecoration(&ScratchArea::FillInstantly);
         if (SoundManager* sound = SoundManager::instanceOrNull()) sound->PlaySound(SoundType::Ding, 1, 1);
         co_await Seconds(0.8);
         progressTask = {};

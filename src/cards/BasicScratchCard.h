@@ -53,6 +53,9 @@ protected:
 private:
     FrameTask FirstFrames();
     FrameTask PeriodicCheckProgress();
+    // Runs an operation on every decoration, or on the main area and then every decoration.
+    void ForEachDecoration(void (ScratchArea::*op)());
+    void ForEachArea(void (ScratchArea::*op)());
 
     bool activated_ = false;
     bool finished_ = false;

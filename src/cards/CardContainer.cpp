@@ -1,7 +1,6 @@
 #include "cards/CardContainer.h"
 
 #include "analytics/TrackingManager.h"
-#include "config/CsvLoadingManager.h"
 #include "core/GlobalCallbacks.h"
 #include "core/RuntimeValues.h"
 #include "economy/InventoryManager.h"
@@ -19,14 +18,6 @@ bool BasicCardsLoaded() {
     return BasicCardSaveManager::exists() && BasicCardSaveManager::instance()->isLoaded();
 }
 
-bool TablesLoaded() {
-    return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished;
-}
-
-void RequestSave() {
-    if (SaveManager* save = SaveManager::instanceOrNull()) save->RequestSave();
-}
-
 } // namespace
 
 void CardContainer::OnCreated() {
@@ -42,13 +33,10 @@ void CardContainer::OnHidden() {
 }
 
 FrameTask CardContainer::DoStart() {
-    co_await Until(BasicCardsLoaded);
-    co_await Until(TablesLoaded);
+    co_await Until(BasicCardsLoaded); // the record is loaded only after the tables
     int available = BasicCardSaveManager::instance()->GetAvailable();
     if (available <= 0) co_return; // the placeholder shows itself
-    PushCards(std::min(nMaxShow, available));
-    co_await EndOfFrame();
-    if (BasicScratchCard* top = topCard()) GlobalCallbacks::NewTopCardDlg.NotifyAction(top);
+    Deal(available);
 }
 
 void CardContainer::PlaceCard(BasicScratchCard* card, int position) {
@@ -88,16 +76,15 @@ void CardContainer::RemoveTopCard() {
 void CardContainer::ShowNextCard() {
     if (RuntimeValues* runtime = RuntimeValues::instanceOrNull())
         runtime->StopDurationAction(RuntimeActionEnum::Scratching);
-    StartTask(GetNextCard());
-}
-
-FrameTask CardContainer::GetNextCard() {
     BasicCardSaveManager* basic = BasicCardSaveManager::instance();
     int available = basic ? basic->GetAvailable() : 0;
-    if (available <= 0) {
+    if (available <= 0)
         GlobalCallbacks::OutOfCardsDlg.NotifyAction();
-        co_return;
-    }
+    else
+        Deal(available);
+}
+
+void CardContainer::Deal(int available) {
     PushCards(std::min(nMaxShow, available));
     StartTask(WaitAndNotify());
 }
@@ -118,18 +105,14 @@ void CardContainer::OnCardPlayed(FeaturePlayedResult playResult) {
         basic->AddPlayed(1);
     }
     if (TrackingManager* tracking = TrackingManager::instanceOrNull()) tracking->TrackEvent("card_scratched");
-    if (!playResult.isFTUE && basic) {
-        basic->IncrementRewardCount(playResult.rewardIndex);
-        RequestSave();
-    }
-    RequestSave();
+    if (!playResult.isFTUE && basic) basic->IncrementRewardCount(playResult.rewardIndex);
     GlobalCallbacks::ItemPlayedDlg.NotifyAction(FeatureEnum::Basic);
     for (const CurrencyValue& reward : playResult.rewardList) {
         if (InventoryManager* inventory = InventoryManager::instanceOrNull())
             inventory->AddAmount(reward.currency, reward.value);
         GlobalCallbacks::CurrencyChangedDlg.NotifyAction(reward);
     }
-    RequestSave();
+    SaveManager::Request();
 
     Ref<CardContainer> self(this);
     auto onOk = [self, missionWasDone] {

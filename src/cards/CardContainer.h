@@ -40,7 +40,8 @@ protected:
 
 private:
     FrameTask DoStart();
-    FrameTask GetNextCard();
+    // Fills the stack from the cards left and announces the top card at the end of the frame.
+    void Deal(int available);
     FrameTask WaitAndNotify();
     void PlaceCard(BasicScratchCard* card, int position);
     void OnVictoryConfirmed(bool missionWasDone);

@@ -16,12 +16,7 @@ std::string CardExpirePopup::ExpiryText(DateTime now) {
 }
 
 void CardExpirePopup::ShowInformation() {
-    if (okAction) {
-        okAction->onClick.RemoveAllListeners();
-        okAction->onClick.AddListener([self = Ref<CardExpirePopup>(this)] {
-            if (self) self->DisableObject();
-        });
-    }
+    if (okAction) okAction->onClick.AddListener(static_cast<BasePopup*>(this), &BasePopup::DisableObject);
     countdown_.Stop();
     countdown_ = StartTask(ShowCountdown());
 }

@@ -1,7 +1,6 @@
 #include "cards/NoCardsPlaceholder.h"
 
 #include "cards/CardContainer.h"
-#include "config/CsvLoadingManager.h"
 #include "core/GlobalCallbacks.h"
 #include "core/TimerUtility.h"
 #include "persistence/BasicCardSaveManager.h"
@@ -25,9 +24,7 @@ void NoCardsPlaceholder::OnHidden() {
 }
 
 FrameTask NoCardsPlaceholder::WaitAndDecide() {
-    co_await Until(
-        [] { return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished; });
-    co_await Until([] { return SaveManager::exists(); });
+    // the record is loaded only after the tables and the save
     co_await Until(
         [] { return BasicCardSaveManager::exists() && BasicCardSaveManager::instance()->isLoaded(); });
     if (BasicCardSaveManager::instance()->GetAvailable() <= 0)
@@ -40,7 +37,7 @@ void NoCardsPlaceholder::OnOutOfCards() {
     if (BasicCardSaveManager* basic = BasicCardSaveManager::instance()) {
         basic->RefreshTimer();
         // the refill time must outlive a restart during the countdown
-        if (SaveManager* save = SaveManager::instanceOrNull()) save->RequestSave();
+        SaveManager::Request();
     }
     Show();
 }
@@ -69,7 +66,7 @@ FrameTask NoCardsPlaceholder::ShowCooldown() {
         co_await Seconds(1);
     }
     if ((basic = BasicCardSaveManager::instance())) basic->PerformGeneralReset();
-    if (SaveManager* save = SaveManager::instanceOrNull()) save->RequestSave();
+    SaveManager::Request();
     if (CardContainer* container = CardContainer::instance()) container->ShowNextCard();
     Hide();
 }

@@ -1,5 +1,6 @@
 #include "cards/NumberPrizeGridCell.h"
 
+#include "config/ItemData.h"
 #include "economy/CurrencyValueExtensions.h"
 
 namespace sp {
@@ -11,10 +12,7 @@ void NumberPrizeGridCell::SetSymbol(int value, const CurrencyValue& reward) {
 
 void NumberPrizeGridCell::SetSymbol(int value, const std::vector<CurrencyValue>& rewards) {
     NumberGridCell::SetSymbol(value);
-    std::string text;
-    for (const CurrencyValue& reward : rewards)
-        text += CurrencyValueExtensions::GetString(reward) + " ";
-    if (prize) prize->SetText(text);
+    if (prize) prize->SetText(ItemData::GetListString(rewards));
 }
 
 } // namespace sp

@@ -61,7 +61,7 @@ void ScratchCardLock::UnlockCardBatch() {
     BasicCardSaveManager* basic = BasicCardSaveManager::instance();
     if (!basic) return;
     basic->AddUnlocked(basic->GetNumberOfCardsToUnlock());
-    if (SaveManager* save = SaveManager::instanceOrNull()) save->RequestSave();
+    SaveManager::Request();
 }
 
 void ScratchCardLock::Unlock() {

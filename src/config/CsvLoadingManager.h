@@ -16,6 +16,11 @@ class CsvLoadingManager : public AppSingleton<CsvLoadingManager> {
 public:
     // The game's 23 tables, in loading order.
     static const std::vector<std::string>& GameSheets();
+    // The manager exists and every table is loaded and converted.
+    static bool IsLoaded() {
+        CsvLoadingManager* m = instanceOrNull();
+        return m && m->loadingFinished;
+    }
 
     std::vector<std::string> sheetsToParse = GameSheets();
     Config config;

@@ -24,6 +24,10 @@ public:
     // Online (the backend holds the save) or offline (the local file): the "/save/isOnline"
     // setting, true unless the settings say otherwise.
     static bool isOnline();
+    // RequestSave on the manager when there is one.
+    static void Request() {
+        if (SaveManager* m = instanceOrNull()) m->RequestSave();
+    }
 
     // The live save object; null until loaded. Other code reads and changes its records directly.
     SaveObject* saveObject() const { return saveObject_.get(); }

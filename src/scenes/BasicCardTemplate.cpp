@@ -43,10 +43,14 @@ const char* PrizeCoverSprite() {
     return name;
 }
 
-AnimationCurve PulseCurve() {
-    for (const AnimationCurveTemplate& t : GameCurveTemplates())
-        if (t.Type == CurveTemplates::BasicPulse) return t.Curve;
-    return AnimationCurve::Linear(0, 1, 1, 1);
+// Looked up once: the templates are fixed, and every card dealt builds fifteen pulses.
+const AnimationCurve& PulseCurve() {
+    static const AnimationCurve curve = [] {
+        for (const AnimationCurveTemplate& t : GameCurveTemplates())
+            if (t.Type == CurveTemplates::BasicPulse) return t.Curve;
+        return AnimationCurve::Linear(0, 1, 1, 1);
+    }();
+    return curve;
 }
 
 SelfScalingOnCurve* AddPulse(SceneObject* o, float duration) {

@@ -6,6 +6,7 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 
+#include <optional>
 #include <string>
 
 namespace sp::scenes::parts {
@@ -44,15 +45,32 @@ inline void Outline(Text* t, float width, Color color) {
     t->outlineColor = color;
 }
 
-// A sliced picture that takes taps, with a label.
+// How a button's label is laid out: its font size, its box (the button's size when not given),
+// whether the text shrinks to fit the box, and where to hand the label back (when not null).
+struct ButtonLabel {
+    float fontSize = 50;
+    std::optional<Vec2> size;
+    bool autoSize = false;
+    Text** out = nullptr;
+};
+
+// A sliced picture that takes taps, with an outlined label.
 inline Button* AddButton(SceneObject* parent, const char* name, const std::string& sprite,
-                         const std::string& label, Vec2 pos, Vec2 size, float fontSize = 50) {
+                         const std::string& label, Vec2 pos, Vec2 size, const ButtonLabel& labelLayout) {
     Image* img = AddImage(parent, name, sprite, pos, size, Color::White(), Image::Type::Sliced);
     img->raycastTarget = true;
     img->alphaHitTestMinimumThreshold = 0.1f;
-    Text* t = AddText(&img->object(), "Label", label, {0, 6}, size, fontSize);
+    Text* t = AddText(&img->object(), "Label", label, {0, 6}, labelLayout.size.value_or(size),
+                      labelLayout.fontSize);
     Outline(t, 3, Color(0, 0, 0, 0.35f));
+    t->autoSize = labelLayout.autoSize;
+    if (labelLayout.out) *labelLayout.out = t;
     return img->object().AddComponent<Button>();
+}
+
+inline Button* AddButton(SceneObject* parent, const char* name, const std::string& sprite,
+                         const std::string& label, Vec2 pos, Vec2 size, float fontSize = 50) {
+    return AddButton(parent, name, sprite, label, pos, size, ButtonLabel{.fontSize = fontSize});
 }
 
 // Sparkles twinkling in a box around a point: no gravity, flying out every way.

@@ -10,15 +10,11 @@ namespace sp::scenes::popup_parts {
 
 Button* AddButton(SceneObject* parent, const char* name, const std::string& sprite, const std::string& label,
                   Vec2 pos, Vec2 size, Text** labelOut) {
-    Image* img = AddImage(parent, name, sprite, pos, size, Color::White(), Image::Type::Sliced);
-    img->raycastTarget = true;
-    img->alphaHitTestMinimumThreshold = 0.1f;
-    Text* t = AddText(&img->object(), "Label", label, {0, 6}, {size.x - 30, size.y - 20}, size.y * 0.4f);
-    t->outlineWidth = 3;
-    t->outlineColor = Color(0, 0, 0, 0.35f);
-    t->autoSize = true;
-    if (labelOut) *labelOut = t;
-    return img->object().AddComponent<Button>();
+    return parts::AddButton(parent, name, sprite, label, pos, size,
+                            parts::ButtonLabel{.fontSize = size.y * 0.4f,
+                                               .size = Vec2{size.x - 30, size.y - 20},
+                                               .autoSize = true,
+                                               .out = labelOut});
 }
 
 Text* Body(SceneObject* panel, Vec2 pos, Vec2 size) {
