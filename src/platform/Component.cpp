@@ -45,7 +45,7 @@ TaskHandle Component::StartTask(FrameTask task) {
         return {};
     }
     auto& scheduler = engine().scheduler();
-    auto state = scheduler.Prepare(std::move(task), this);
+    auto state = scheduler.Prepare(std::move(task));
     if (!state) return {};
     std::erase_if(tasks_, [](const std::weak_ptr<detail::TaskState>& w) {
         auto s = w.lock();

@@ -88,7 +88,7 @@ public:
     void RemoveSceneChangedListener(int id);
 
     // ---- Tasks without an owning component ----
-    TaskHandle StartTask(FrameTask task) { return scheduler_.Start(std::move(task), nullptr); }
+    TaskHandle StartTask(FrameTask task) { return scheduler_.Start(std::move(task)); }
 
     // ---- App state ----
     // Pause reaches every active component (window focus lost or regained, a test, a command).

@@ -71,24 +71,20 @@ TaskScheduler::~TaskScheduler() {
     StopAll();
 }
 
-TaskHandle TaskScheduler::Start(FrameTask task, Component* owner) {
-    auto state = Prepare(std::move(task), owner);
+TaskHandle TaskScheduler::Start(FrameTask task) {
+    auto state = Prepare(std::move(task));
     if (!state) return {};
     TaskHandle handle(state);
     Resume(state);
     return handle;
 }
 
-std::shared_ptr<detail::TaskState> TaskScheduler::Prepare(FrameTask task, Component* owner) {
+std::shared_ptr<detail::TaskState> TaskScheduler::Prepare(FrameTask task) {
     if (task.Done()) return nullptr;
     auto state = std::make_shared<detail::TaskState>();
     state->root = std::move(task);
     state->root.handle().promise().task = state.get();
     state->leaf = state->root.handle();
-    if (owner) {
-        state->owner = owner;
-        state->ownerLife = static_cast<Object*>(owner)->LifeToken();
-    }
     live_.emplace(state.get(), state);
     return state;
 }
