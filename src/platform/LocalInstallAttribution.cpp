@@ -1,6 +1,7 @@
 #include "platform/LocalInstallAttribution.h"
 
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/StorageFolders.h"
 #include "platform/Uuid.h"
 #include "platform/WorkerPool.h"
@@ -10,7 +11,6 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -23,20 +23,20 @@ LocalInstallAttribution::LocalInstallAttribution(Options options) : options_(opt
 
 LocalInstallAttribution::Identity LocalInstallAttribution::LoadOrCreate(const std::filesystem::path& file,
                                                                         const Identity& candidate) {
-    {
-        std::ifstream in(file);
-        if (in) {
-            std::stringstream text;
-            text << in.rdbuf();
-            auto j = nlohmann::json::parse(text.str(), nullptr, false);
-            auto textOf = [&](const char* key) {
-                auto it = j.is_object() ? j.find(key) : j.end();
-                return j.is_object() && it != j.end() && it->is_string() ? it->get<std::string>()
-                                                                         : std::string();
-            };
-            Identity kept{textOf("userId"), textOf("advertisingId")};
-            if (Uuid::IsCanonical(kept.userId) && Uuid::IsCanonical(kept.advertisingId)) return kept;
-        }
+    std::optional<std::string> text;
+    try {
+        text = Resources::ReadFile(file);
+    } catch (const std::exception&) {
+        // unreadable counts as missing
+    }
+    if (text) {
+        auto j = nlohmann::json::parse(*text, nullptr, false);
+        auto textOf = [&](const char* key) {
+            auto it = j.is_object() ? j.find(key) : j.end();
+            return j.is_object() && it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        Identity kept{textOf("userId"), textOf("advertisingId")};
+        if (Uuid::IsCanonical(kept.userId) && Uuid::IsCanonical(kept.advertisingId)) return kept;
     }
     // Missing or damaged: a new identity, written whole to a side file and moved into place.
     std::filesystem::create_directories(file.parent_path());
