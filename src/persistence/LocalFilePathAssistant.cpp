@@ -1,9 +1,9 @@
 #include "persistence/LocalFilePathAssistant.h"
 
-#include "persistence/AtomicFileWriter.h"
 #include "persistence/EncryptSaveJob.h"
 #include "persistence/GzipStream.h"
 #include "persistence/StringCipher.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/StorageFolders.h"

@@ -1,7 +1,7 @@
 #include "persistence/LocalFilePathAssistant.h"
-#include "persistence/AtomicFileWriter.h"
 #include "persistence/EncryptSaveJob.h"
 #include "persistence/TempFolders.h"
+#include "platform/AtomicFileWriter.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
