@@ -1,5 +1,6 @@
 #include "platform/LocalInstallAttribution.h"
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/StorageFolders.h"
@@ -38,17 +39,11 @@ LocalInstallAttribution::Identity LocalInstallAttribution::LoadOrCreate(const st
         Identity kept{textOf("userId"), textOf("advertisingId")};
         if (Uuid::IsCanonical(kept.userId) && Uuid::IsCanonical(kept.advertisingId)) return kept;
     }
-    // Missing or damaged: a new identity, written whole to a side file and moved into place.
-    std::filesystem::create_directories(file.parent_path());
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << nlohmann::json{{"userId", candidate.userId}, {"advertisingId", candidate.advertisingId}}
-                   .dump();
-        if (!out) throw std::runtime_error("cannot write " + temp.string());
-    }
-    std::filesystem::rename(temp, file);
+    // Missing or damaged: a new identity, written whole so that a crash leaves no half file.
+    std::string record =
+        nlohmann::json{{"userId", candidate.userId}, {"advertisingId", candidate.advertisingId}}.dump();
+    if (!AtomicFileWriter::Write(file, record, AtomicFileWriter::NextTicket()))
+        throw std::runtime_error("cannot write " + file.string());
     return candidate;
 }
 
