@@ -95,9 +95,11 @@ void Engine::RunFirstFrames() {
 
 void Engine::RunUpdates() {
     std::erase_if(updaters_, [](const Ref<Component>& r) { return !r || !r->updating_; });
-    auto batch = updaters_;
-    for (auto& r : batch) {
-        Component* c = r.get();
+    // Nothing removes entries before the next frame's sweep (stopping or destroying leaves a
+    // cleared flag or a null reference); updaters added meanwhile start next frame.
+    const size_t count = updaters_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = updaters_[i].get();
         if (!c || !c->updating_ || !c->shown_ || c->isPendingDestroy()) continue;
         Guarded("OnUpdate", c, [&] { c->OnUpdate(); });
     }
