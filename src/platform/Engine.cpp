@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/GuardedHook.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -12,11 +13,8 @@ namespace {
 Engine* current = nullptr;
 
 template <class F> void Guarded(const char* hook, Component* c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("exception in ") + hook + " of '" + c->object().name + "': " + e.what());
-    }
+    detail::GuardedHook(
+        f, [&] { return std::string("exception in ") + hook + " of '" + c->object().name + "'"; });
 }
 } // namespace
 
