@@ -161,8 +161,15 @@ void LocalInstallAttribution::AppendEvent(std::string line) {
             std::lock_guard lock(journal.queueMutex);
             lines.swap(journal.waiting);
         }
+        std::ofstream out;
+        const std::filesystem::path* openPath = nullptr;
         for (auto& [path, text] : lines) {
-            std::ofstream out(path, std::ios::app);
+            if (!openPath || *openPath != path) { // one stream per run of lines to the same file
+                out.close();
+                out.clear();
+                out.open(path, std::ios::app);
+                openPath = &path;
+            }
             out << text << '\n';
         }
     });
