@@ -14,13 +14,12 @@ bool Waiter::Stale() const {
 }
 
 void Waiter::Fire() const {
+    if (Stale()) return;
     if (handle) {
         handle.resume();
         return;
     }
-    auto t = task.lock();
-    if (!t || t->stopped || t->finished || t->token != token) return;
-    Engine::Current().scheduler().Resume(t);
+    Engine::Current().scheduler().Resume(task.lock());
 }
 
 } // namespace detail
