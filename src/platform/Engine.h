@@ -126,7 +126,7 @@ private:
     void RunUpdates();
     void LoadPendingScene();
     void DoQuit();
-    void CollectAll(std::vector<Component*>& out, bool onlyActive);
+    void CollectAll(std::vector<Ref<Component>>& out, bool onlyActive);
 
     Clock& clock_;
     Random& random_;
