@@ -1,8 +1,8 @@
 #include "persistence/EncryptSaveJob.h"
 
-#include "persistence/AtomicFileWriter.h"
 #include "persistence/GzipStream.h"
 #include "persistence/StringCipher.h"
+#include "platform/AtomicFileWriter.h"
 
 #include <cstring>
 #include <span>

@@ -1,7 +1,7 @@
 #include "persistence/LocalFilePathAssistant.h"
 
-#include "persistence/AtomicFileWriter.h"
 #include "persistence/EncryptSaveJob.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"

@@ -1,6 +1,7 @@
 #include "platform/Component.h"
 
 #include "platform/Engine.h"
+#include "platform/GuardedHook.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 
@@ -45,7 +46,7 @@ TaskHandle Component::StartTask(FrameTask task) {
         return {};
     }
     auto& scheduler = engine().scheduler();
-    auto state = scheduler.Prepare(std::move(task), this);
+    auto state = scheduler.Prepare(std::move(task));
     if (!state) return {};
     std::erase_if(tasks_, [](const std::weak_ptr<detail::TaskState>& w) {
         auto s = w.lock();
@@ -76,33 +77,22 @@ void Component::Destroy(Component* component) {
 void Component::Create() {
     if (created_ || isPendingDestroy()) return;
     created_ = true;
-    try {
-        RunCreationStep();
-    } catch (const std::exception& e) {
-        Log::Error("exception while creating '" + owner_->name + "': " + e.what());
-    }
+    detail::GuardedHook([&] { RunCreationStep(); },
+                        [&] { return "exception while creating '" + owner_->name + "'"; });
 }
 
 void Component::Show() {
     if (!created_ || shown_ || !isActiveAndEnabled() || isPendingDestroy()) return;
     shown_ = true;
     if (!firstFrameDone_) engine().QueueFirstFrame(this);
-    try {
-        OnShown();
-    } catch (const std::exception& e) {
-        Log::Error("exception while showing '" + owner_->name + "': " + e.what());
-    }
+    detail::GuardedHook([&] { OnShown(); }, [&] { return "exception while showing '" + owner_->name + "'"; });
 }
 
 void Component::Hide() {
     if (!shown_) return;
     shown_ = false;
     StopAllTasks();
-    try {
-        OnHidden();
-    } catch (const std::exception& e) {
-        Log::Error("exception while hiding '" + owner_->name + "': " + e.what());
-    }
+    detail::GuardedHook([&] { OnHidden(); }, [&] { return "exception while hiding '" + owner_->name + "'"; });
 }
 
 } // namespace sp

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/GuardedHook.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -12,11 +13,8 @@ namespace {
 Engine* current = nullptr;
 
 template <class F> void Guarded(const char* hook, Component* c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("exception in ") + hook + " of '" + c->object().name + "': " + e.what());
-    }
+    detail::GuardedHook(
+        f, [&] { return std::string("exception in ") + hook + " of '" + c->object().name + "'"; });
 }
 } // namespace
 
@@ -95,9 +93,11 @@ void Engine::RunFirstFrames() {
 
 void Engine::RunUpdates() {
     std::erase_if(updaters_, [](const Ref<Component>& r) { return !r || !r->updating_; });
-    auto batch = updaters_;
-    for (auto& r : batch) {
-        Component* c = r.get();
+    // Nothing removes entries before the next frame's sweep (stopping or destroying leaves a
+    // cleared flag or a null reference); updaters added meanwhile start next frame.
+    const size_t count = updaters_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = updaters_[i].get();
         if (!c || !c->updating_ || !c->shown_ || c->isPendingDestroy()) continue;
         Guarded("OnUpdate", c, [&] { c->OnUpdate(); });
     }
@@ -157,9 +157,8 @@ void Engine::Destroy(Component* component) {
 
 void Engine::DestroyNow(SceneObject* object) {
     object->pendingDestroy_ = true;
-    std::vector<Component*> list;
-    object->CollectComponents(list, false);
-    std::vector<Ref<Component>> refs(list.begin(), list.end());
+    std::vector<Ref<Component>> refs;
+    object->CollectComponents(refs, false);
     for (auto& r : refs)
         if (Component* c = r.get()) c->Hide();
     for (auto& r : refs) {
@@ -252,7 +251,7 @@ void Engine::RemoveSceneChangedListener(int id) {
     std::erase_if(sceneListeners_, [&](auto& p) { return p.first == id; });
 }
 
-void Engine::CollectAll(std::vector<Component*>& out, bool onlyActive) {
+void Engine::CollectAll(std::vector<Ref<Component>>& out, bool onlyActive) {
     for (auto& r : roots_)
         if (!onlyActive || r->activeSelf_) r->CollectComponents(out, onlyActive);
 }
@@ -260,9 +259,8 @@ void Engine::CollectAll(std::vector<Component*>& out, bool onlyActive) {
 void Engine::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    std::vector<Component*> list;
-    CollectAll(list, true);
-    std::vector<Ref<Component>> refs(list.begin(), list.end());
+    std::vector<Ref<Component>> refs;
+    CollectAll(refs, true);
     for (auto& r : refs) {
         Component* c = r.get();
         if (c && c->shown_ && !c->isPendingDestroy()) Guarded("OnPause", c, [&] { c->OnPause(paused); });
@@ -277,9 +275,8 @@ void Engine::Quit(int exitCode) {
 
 void Engine::DoQuit() {
     hasQuit_ = true;
-    std::vector<Component*> list;
-    CollectAll(list, true);
-    std::vector<Ref<Component>> refs(list.begin(), list.end());
+    std::vector<Ref<Component>> refs;
+    CollectAll(refs, true);
     for (auto& r : refs) {
         Component* c = r.get();
         if (c && c->shown_) Guarded("OnQuit", c, [&] { c->OnQuit(); });

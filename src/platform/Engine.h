@@ -88,7 +88,7 @@ public:
     void RemoveSceneChangedListener(int id);
 
     // ---- Tasks without an owning component ----
-    TaskHandle StartTask(FrameTask task) { return scheduler_.Start(std::move(task), nullptr); }
+    TaskHandle StartTask(FrameTask task) { return scheduler_.Start(std::move(task)); }
 
     // ---- App state ----
     // Pause reaches every active component (window focus lost or regained, a test, a command).
@@ -126,7 +126,7 @@ private:
     void RunUpdates();
     void LoadPendingScene();
     void DoQuit();
-    void CollectAll(std::vector<Component*>& out, bool onlyActive);
+    void CollectAll(std::vector<Ref<Component>>& out, bool onlyActive);
 
     Clock& clock_;
     Random& random_;

@@ -10,7 +10,6 @@
 
 namespace sp {
 
-class Component;
 class FrameTask;
 
 namespace detail {
@@ -116,8 +115,6 @@ namespace detail {
 struct TaskState : std::enable_shared_from_this<TaskState> {
     FrameTask root;
     std::coroutine_handle<> leaf;
-    Component* owner = nullptr;
-    std::weak_ptr<char> ownerLife;
     uint64_t token = 0;
     bool running = false;
     bool stopped = false;

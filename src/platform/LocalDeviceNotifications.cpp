@@ -1,5 +1,6 @@
 #include "platform/LocalDeviceNotifications.h"
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/StorageFolders.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -104,18 +104,9 @@ void LocalDeviceNotifications::Record() {
         }
         if (!record) return;
         auto& [path, text] = *record;
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        std::filesystem::path temp = path;
-        temp += ".tmp";
-        bool written = false;
-        {
-            std::ofstream out(temp, std::ios::trunc);
-            out << text << '\n';
-            written = static_cast<bool>(out.flush());
-        }
-        if (written) std::filesystem::rename(temp, path, ec);
-        if ((!written || ec) && mainThread)
+        // The ticket is taken while holding the file, so the writes reach it in ticket order.
+        bool written = AtomicFileWriter::Write(path, text + '\n', AtomicFileWriter::NextTicket());
+        if (!written && mainThread)
             mainThread->Post(
                 [path] { Log::Warning("Could not record the notifications in " + path.string()); });
     });

@@ -1,6 +1,8 @@
 #include "platform/LocalInstallAttribution.h"
 
+#include "platform/AtomicFileWriter.h"
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/StorageFolders.h"
 #include "platform/Uuid.h"
 #include "platform/WorkerPool.h"
@@ -10,7 +12,6 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -23,32 +24,26 @@ LocalInstallAttribution::LocalInstallAttribution(Options options) : options_(opt
 
 LocalInstallAttribution::Identity LocalInstallAttribution::LoadOrCreate(const std::filesystem::path& file,
                                                                         const Identity& candidate) {
-    {
-        std::ifstream in(file);
-        if (in) {
-            std::stringstream text;
-            text << in.rdbuf();
-            auto j = nlohmann::json::parse(text.str(), nullptr, false);
-            auto textOf = [&](const char* key) {
-                auto it = j.is_object() ? j.find(key) : j.end();
-                return j.is_object() && it != j.end() && it->is_string() ? it->get<std::string>()
-                                                                         : std::string();
-            };
-            Identity kept{textOf("userId"), textOf("advertisingId")};
-            if (Uuid::IsCanonical(kept.userId) && Uuid::IsCanonical(kept.advertisingId)) return kept;
-        }
+    std::optional<std::string> text;
+    try {
+        text = Resources::ReadFile(file);
+    } catch (const std::exception&) {
+        // unreadable counts as missing
     }
-    // Missing or damaged: a new identity, written whole to a side file and moved into place.
-    std::filesystem::create_directories(file.parent_path());
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << nlohmann::json{{"userId", candidate.userId}, {"advertisingId", candidate.advertisingId}}
-                   .dump();
-        if (!out) throw std::runtime_error("cannot write " + temp.string());
+    if (text) {
+        auto j = nlohmann::json::parse(*text, nullptr, false);
+        auto textOf = [&](const char* key) {
+            auto it = j.is_object() ? j.find(key) : j.end();
+            return j.is_object() && it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+        };
+        Identity kept{textOf("userId"), textOf("advertisingId")};
+        if (Uuid::IsCanonical(kept.userId) && Uuid::IsCanonical(kept.advertisingId)) return kept;
     }
-    std::filesystem::rename(temp, file);
+    // Missing or damaged: a new identity, written whole so that a crash leaves no half file.
+    std::string record =
+        nlohmann::json{{"userId", candidate.userId}, {"advertisingId", candidate.advertisingId}}.dump();
+    if (!AtomicFileWriter::Write(file, record, AtomicFileWriter::NextTicket()))
+        throw std::runtime_error("cannot write " + file.string());
     return candidate;
 }
 
@@ -166,8 +161,15 @@ void LocalInstallAttribution::AppendEvent(std::string line) {
             std::lock_guard lock(journal.queueMutex);
             lines.swap(journal.waiting);
         }
+        std::ofstream out;
+        const std::filesystem::path* openPath = nullptr;
         for (auto& [path, text] : lines) {
-            std::ofstream out(path, std::ios::app);
+            if (!openPath || *openPath != path) { // one stream per run of lines to the same file
+                out.close();
+                out.clear();
+                out.open(path, std::ios::app);
+                openPath = &path;
+            }
             out << text << '\n';
         }
     });

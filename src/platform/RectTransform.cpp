@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace sp {
 
@@ -20,35 +21,65 @@ Affine2 Affine2::Rotation(float degrees) {
     return {cs, sn, -sn, cs, 0, 0};
 }
 
+namespace {
+
+// The layout of one transform inside a given parent rectangle.
+Rect RectIn(const RectTransform& t, const Rect& parent) {
+    Vec2 size{parent.width * (t.anchorMax.x - t.anchorMin.x) + t.sizeDelta.x,
+              parent.height * (t.anchorMax.y - t.anchorMin.y) + t.sizeDelta.y};
+    return {-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y};
+}
+
+Vec2 PositionIn(const RectTransform& t, const Rect& parent) {
+    Vec2 anchorRef{t.anchorMin.x + (t.anchorMax.x - t.anchorMin.x) * t.pivot.x,
+                   t.anchorMin.y + (t.anchorMax.y - t.anchorMin.y) * t.pivot.y};
+    return {parent.x + parent.width * anchorRef.x + t.anchoredPosition.x,
+            parent.y + parent.height * anchorRef.y + t.anchoredPosition.y};
+}
+
+Affine2 LocalToParentIn(const RectTransform& t, const Rect& parent) {
+    return Affine2::Translation(PositionIn(t, parent)) * Affine2::Rotation(t.localEulerAngles.z) *
+           Affine2::Scale(t.localScale.x, t.localScale.y);
+}
+
+} // namespace
+
 Rect RectTransform::ParentRect() const {
     if (SceneObject* parent = owner_.parent()) return parent->rect().GetRect();
     return {0, 0, 0, 0};
 }
 
 Rect RectTransform::GetRect() const {
-    Rect parent = ParentRect();
-    Vec2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-              parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return RectIn(*this, ParentRect());
 }
 
 Vec2 RectTransform::LocalPosition() const {
-    Rect parent = ParentRect();
-    Vec2 anchorRef{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
-                   anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
-    return {parent.x + parent.width * anchorRef.x + anchoredPosition.x,
-            parent.y + parent.height * anchorRef.y + anchoredPosition.y};
+    return PositionIn(*this, ParentRect());
 }
 
 Affine2 RectTransform::LocalToParent() const {
-    return Affine2::Translation(LocalPosition()) * Affine2::Rotation(localEulerAngles.z) *
-           Affine2::Scale(localScale.x, localScale.y);
+    return LocalToParentIn(*this, ParentRect());
 }
 
 Affine2 RectTransform::LocalToWorld() const {
-    Affine2 m = LocalToParent();
-    for (SceneObject* p = owner_.parent(); p; p = p->parent())
-        m = p->rect().LocalToParent() * m;
+    // One walk up for the chain, the rectangles from the root down, then the products from the
+    // leaf up (the same order of multiplication as multiplying parent by parent).
+    std::vector<const RectTransform*> chain; // leaf first
+    for (const RectTransform* t = this;;) {
+        chain.push_back(t);
+        SceneObject* parent = t->owner().parent();
+        if (!parent) break;
+        t = &parent->rect();
+    }
+    std::vector<Affine2> local(chain.size());
+    Rect parentRect{0, 0, 0, 0};
+    for (size_t i = chain.size(); i-- > 0;) {
+        local[i] = LocalToParentIn(*chain[i], parentRect);
+        parentRect = RectIn(*chain[i], parentRect);
+    }
+    Affine2 m = local[0];
+    for (size_t i = 1; i < local.size(); ++i)
+        m = local[i] * m;
     return m;
 }
 

@@ -53,9 +53,9 @@ SceneObject* SceneObject::CreateChild(std::string childName) {
     return engine_.CreateObject(std::move(childName), this);
 }
 
-void SceneObject::CollectComponents(std::vector<Component*>& out, bool onlyActiveBranch) {
+void SceneObject::CollectComponents(std::vector<Ref<Component>>& out, bool onlyActiveBranch) {
     for (auto& c : components_)
-        out.push_back(c.get());
+        out.emplace_back(c.get());
     for (auto& ch : children_)
         if (!onlyActiveBranch || ch->activeSelf_) ch->CollectComponents(out, onlyActiveBranch);
 }
@@ -68,9 +68,8 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::ApplyActivation(bool nowActive) {
-    std::vector<Component*> list;
-    CollectComponents(list, true);
-    std::vector<Ref<Component>> refs(list.begin(), list.end());
+    std::vector<Ref<Component>> refs;
+    CollectComponents(refs, true);
     for (auto& r : refs) {
         Component* c = r.get();
         if (!c) continue;

@@ -102,7 +102,7 @@ private:
     }
     void Attach(std::unique_ptr<Component> component);
     void ApplyActivation(bool nowActive);
-    void CollectComponents(std::vector<Component*>& out, bool onlyActiveBranch);
+    void CollectComponents(std::vector<Ref<Component>>& out, bool onlyActiveBranch);
     std::unique_ptr<SceneObject> Detach();
 
     Engine& engine_;

@@ -14,13 +14,12 @@ bool Waiter::Stale() const {
 }
 
 void Waiter::Fire() const {
+    if (Stale()) return;
     if (handle) {
         handle.resume();
         return;
     }
-    auto t = task.lock();
-    if (!t || t->stopped || t->finished || t->token != token) return;
-    Engine::Current().scheduler().Resume(t);
+    Engine::Current().scheduler().Resume(task.lock());
 }
 
 } // namespace detail
@@ -71,24 +70,20 @@ TaskScheduler::~TaskScheduler() {
     StopAll();
 }
 
-TaskHandle TaskScheduler::Start(FrameTask task, Component* owner) {
-    auto state = Prepare(std::move(task), owner);
+TaskHandle TaskScheduler::Start(FrameTask task) {
+    auto state = Prepare(std::move(task));
     if (!state) return {};
     TaskHandle handle(state);
     Resume(state);
     return handle;
 }
 
-std::shared_ptr<detail::TaskState> TaskScheduler::Prepare(FrameTask task, Component* owner) {
+std::shared_ptr<detail::TaskState> TaskScheduler::Prepare(FrameTask task) {
     if (task.Done()) return nullptr;
     auto state = std::make_shared<detail::TaskState>();
     state->root = std::move(task);
     state->root.handle().promise().task = state.get();
     state->leaf = state->root.handle();
-    if (owner) {
-        state->owner = owner;
-        state->ownerLife = static_cast<Object*>(owner)->LifeToken();
-    }
     live_.emplace(state.get(), state);
     return state;
 }

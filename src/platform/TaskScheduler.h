@@ -16,11 +16,11 @@ public:
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
 
-    // Runs the task at once until its first suspension. The owner (may be null) stops it when
-    // hidden or destroyed.
-    TaskHandle Start(FrameTask task, Component* owner);
+    // Runs the task at once until its first suspension. Stopping a task with a component is the
+    // component's own business (Component::StartTask keeps its tasks and stops them).
+    TaskHandle Start(FrameTask task);
     // Registers a task without running it yet (Resume runs it); null when the task is empty.
-    std::shared_ptr<detail::TaskState> Prepare(FrameTask task, Component* owner);
+    std::shared_ptr<detail::TaskState> Prepare(FrameTask task);
     void Stop(detail::TaskState& state);
     void StopAll();
 

@@ -1,9 +1,9 @@
 #include "tools/TableExport.h"
 
 #include "config/CsvSplitter.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/Log.h"
 
-#include <fstream>
 #include <set>
 
 namespace sp {
@@ -121,12 +121,7 @@ std::string TableExport::GetDumpString(const Rows& rows) {
 }
 
 bool TableExport::Write(const std::filesystem::path& path, const std::string& text) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
+    if (!AtomicFileWriter::Write(path, text, AtomicFileWriter::NextTicket())) {
         Log::Error("cannot write " + path.string());
         return false;
     }

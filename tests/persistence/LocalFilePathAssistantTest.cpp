@@ -1,6 +1,6 @@
 #include "persistence/LocalFilePathAssistant.h"
-#include "persistence/AtomicFileWriter.h"
 #include "persistence/EncryptSaveJob.h"
+#include "platform/AtomicFileWriter.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

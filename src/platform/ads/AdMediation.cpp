@@ -46,6 +46,10 @@ void AdMediation::Later(std::function<void()> work) {
     Engine::Current().StartTask(Deferred(std::move(work)));
 }
 
+void AdMediation::FailLater(const std::function<void(const AdError&)>& listener, int code, std::string text) {
+    Later([&listener, code, text = std::move(text)] { Call(listener, AdError{code, text}); });
+}
+
 AdVideoView* AdMediation::currentView() const {
     return video_.get();
 }
@@ -77,18 +81,16 @@ AdVideoView* AdMediation::OpenView(Kind kind, const std::string& placement) {
 
 void AdMediation::ShowRewardedVideo(const std::string& placement) {
     if (video_) {
-        Later([this] {
-            Call(rewarded_.onShowFailed, AdError{AlreadyShowingCode, "An ad is already showing"});
-        });
+        FailLater(rewarded_.onShowFailed, AlreadyShowingCode, "An ad is already showing");
         return;
     }
     if (!settings.rewardedAvailable) {
-        Later([this] { Call(rewarded_.onShowFailed, AdError{NoFillCode, "No rewarded video to show"}); });
+        FailLater(rewarded_.onShowFailed, NoFillCode, "No rewarded video to show");
         return;
     }
     AdVideoView* view = OpenView(Kind::Rewarded, placement);
     if (!view) {
-        Later([this] { Call(rewarded_.onShowFailed, AdError{NoViewCode, "The video cannot be shown"}); });
+        FailLater(rewarded_.onShowFailed, NoViewCode, "The video cannot be shown");
         return;
     }
     AdPlacementInfo info = GetPlacementInfo(placement).value_or(AdPlacementInfo{settings.rewardName, 0});
@@ -125,17 +127,13 @@ void AdMediation::LoadInterstitial() {
 void AdMediation::ShowInterstitial(const std::string& placement) {
     if (!interstitialReady_ || video_) {
         int code = video_ ? AlreadyShowingCode : NoFillCode;
-        Later([this, code] {
-            Call(interstitial_.onShowFailed, AdError{code, "No interstitial can be shown"});
-        });
+        FailLater(interstitial_.onShowFailed, code, "No interstitial can be shown");
         return;
     }
     interstitialReady_ = false;
     AdVideoView* view = OpenView(Kind::Interstitial, placement);
     if (!view) {
-        Later([this] {
-            Call(interstitial_.onShowFailed, AdError{NoViewCode, "The interstitial cannot be shown"});
-        });
+        FailLater(interstitial_.onShowFailed, NoViewCode, "The interstitial cannot be shown");
         return;
     }
     view->onOpened = [this] {

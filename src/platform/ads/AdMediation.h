@@ -104,6 +104,8 @@ private:
     enum class Kind { Rewarded, Interstitial };
     AdVideoView* OpenView(Kind kind, const std::string& placement);
     void Later(std::function<void()> work);
+    // Reports a failure to the listener on the next frame (the listener as it is then).
+    void FailLater(const std::function<void(const AdError&)>& listener, int code, std::string text);
     void Reset();
 
     RewardedListener rewarded_;

@@ -1,4 +1,4 @@
-#include "persistence/AtomicFileWriter.h"
+#include "platform/AtomicFileWriter.h"
 
 #include <atomic>
 #include <cerrno>
@@ -14,11 +14,20 @@ namespace sp {
 namespace {
 
 std::atomic<uint64_t> nextTicket{1};
-std::mutex commitMutex;
+
+// What reached each path. Never destroyed: a worker may still be writing while the process exits.
+struct CommitState {
+    std::mutex mutex;
+    std::map<std::string, uint64_t> committed; // path -> last ticket that reached it
+};
+
+CommitState& Commits() {
+    static CommitState* state = new CommitState;
+    return *state;
+}
 
 std::map<std::string, uint64_t>& Committed() {
-    static std::map<std::string, uint64_t> committed; // path -> last ticket that reached it
-    return committed;
+    return Commits().committed;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -52,7 +61,7 @@ uint64_t AtomicFileWriter::NextTicket() {
 bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view bytes, uint64_t ticket) {
     const std::string key = path.string();
     {
-        std::lock_guard lock(commitMutex);
+        std::lock_guard lock(Commits().mutex);
         if (ticket < Committed()[key]) return false; // a newer write already landed
     }
     std::error_code ec;
@@ -69,7 +78,7 @@ bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view
         return false;
     }
 
-    std::lock_guard lock(commitMutex);
+    std::lock_guard lock(Commits().mutex);
     uint64_t& last = Committed()[key];
     if (ticket < last || ::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
@@ -82,19 +91,19 @@ bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view
 
 void AtomicFileWriter::Remove(const std::filesystem::path& path) {
     uint64_t ticket = NextTicket();
-    std::lock_guard lock(commitMutex);
+    std::lock_guard lock(Commits().mutex);
     Committed()[path.string()] = ticket;
     if (::unlink(path.c_str()) == 0) SyncFolder(path.parent_path());
 }
 
 uint64_t AtomicFileWriter::LastTicket(const std::filesystem::path& path) {
-    std::lock_guard lock(commitMutex);
+    std::lock_guard lock(Commits().mutex);
     auto it = Committed().find(path.string());
     return it == Committed().end() ? 0 : it->second;
 }
 
 void AtomicFileWriter::RemoveIfUnchanged(const std::filesystem::path& path, uint64_t seenTicket) {
-    std::lock_guard lock(commitMutex);
+    std::lock_guard lock(Commits().mutex);
     auto it = Committed().find(path.string());
     if ((it == Committed().end() ? 0 : it->second) != seenTicket) return;
     if (::unlink(path.c_str()) == 0) SyncFolder(path.parent_path());
