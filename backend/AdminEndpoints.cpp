@@ -50,9 +50,7 @@ void AddAdminEndpoints(BackendRouter& router, BackendContext& ctx) {
                             {"batch", e.batch},
                             {"receivedAt", e.receivedAt},
                             {"event", nlohmann::ordered_json::parse(e.text, nullptr, false)}});
-        res.status = 200;
-        res.set_content(list.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
-                        "application/json");
+        BackendContext::SendJson(res, 200, list);
     });
 }
 

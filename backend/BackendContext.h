@@ -28,18 +28,20 @@ struct BackendContext {
     // The caller's player id (the identifying headers have been checked before any handler runs).
     static std::string PlayerOf(const httplib::Request& req) { return req.get_header_value("X-User-Id"); }
 
-    static void SendJson(httplib::Response& res, int status, const nlohmann::json& body) {
+    // Json is nlohmann::json, or nlohmann::ordered_json where member order must stay as written.
+    template <class Json = nlohmann::json>
+    static void SendJson(httplib::Response& res, int status, const Json& body) {
         res.status = status;
-        res.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
-                        "application/json");
+        res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
     }
     // An answer in the game's error record form {"err": ..., "code": ...}.
     static void SendError(httplib::Response& res, int status, const std::string& err) {
         SendJson(res, status, {{"err", err}, {"code", status}});
     }
     // Parses a JSON request body; on failure answers 400 and yields null.
-    static bool ParseBody(const httplib::Request& req, httplib::Response& res, nlohmann::json& out) {
-        out = nlohmann::json::parse(req.body, nullptr, false);
+    template <class Json>
+    static bool ParseBody(const httplib::Request& req, httplib::Response& res, Json& out) {
+        out = Json::parse(req.body, nullptr, false);
         if (out.is_discarded()) {
             SendError(res, 400, "body is not valid JSON");
             return false;

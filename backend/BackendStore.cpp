@@ -198,16 +198,12 @@ void BackendStore::AddEvents(const std::string& applicationId, const std::vector
     SqliteDatabase::Transaction tx(db_);
     auto last = db_.Prepare("SELECT COALESCE(MAX(batch), 0) FROM events");
     int64_t batch = last.Step() ? last.Int(0) + 1 : 1;
-    auto insert = [&](const std::string& text) {
-        db_.Prepare("INSERT INTO events (application_id, batch, body, received_at) VALUES (?1, ?2, ?3, ?4)")
-            .Bind(1, applicationId)
-            .Bind(2, batch)
-            .Bind(3, text)
-            .Bind(4, now)
-            .Run();
-    };
-    for (auto& t : texts)
-        insert(t);
+    auto insert =
+        db_.Prepare("INSERT INTO events (application_id, batch, body, received_at) VALUES (?1, ?2, ?3, ?4)");
+    for (auto& t : texts) {
+        insert.Reset();
+        insert.Bind(1, applicationId).Bind(2, batch).Bind(3, t).Bind(4, now).Run();
+    }
     tx.Commit();
 }
 

@@ -17,11 +17,8 @@ void AddEventEndpoints(BackendRouter& router, BackendContext& ctx) {
                 return;
             }
             // Parsed keeping each event's member order, so what is stored reads as it was sent.
-            nlohmann::ordered_json body = nlohmann::ordered_json::parse(req.body, nullptr, false);
-            if (body.is_discarded()) {
-                BackendContext::SendError(res, 400, "body is not valid JSON");
-                return;
-            }
+            nlohmann::ordered_json body;
+            if (!BackendContext::ParseBody(req, res, body)) return;
             if (!body.is_object() || !body.contains("events") || !body["events"].is_array()) {
                 BackendContext::SendError(res, 400, "body must hold an events list");
                 return;

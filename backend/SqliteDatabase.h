@@ -7,7 +7,8 @@
 
 namespace sp::backend {
 
-// One SQLite connection in write-ahead-log mode. Not shared between threads without a lock.
+// One SQLite connection in write-ahead-log mode, opened without SQLite's own connection mutex:
+// never used by two threads at once without the owner's lock.
 class SqliteDatabase {
 public:
     explicit SqliteDatabase(const std::filesystem::path& file); // throws when it cannot be opened

@@ -45,6 +45,12 @@ void SqliteStatement::Run() {
     }
 }
 
+void SqliteStatement::Reset() {
+    // A failed step has already thrown; what reset reports again is of no further use.
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
 int64_t SqliteStatement::Int(int column) const {
     return sqlite3_column_int64(stmt_, column);
 }

@@ -26,6 +26,8 @@ public:
     bool Step();
     // Runs a statement that returns no rows.
     void Run();
+    // Back to the start with no values bound, ready to run again.
+    void Reset();
 
     int64_t Int(int column) const;
     std::string Text(int column) const;

@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/StorageFolders.h"
 #include "platform/http/CurlHttpTransport.h"
+#include "support/ShippedBackend.h"
 
 #include <benchmark/benchmark.h>
 
@@ -105,15 +106,9 @@ struct LoopbackBackend {
         std::filesystem::create_directories(folders.cache);
         StorageFolders::SetCurrent(folders);
 
-        std::string error;
-        auto shipped = GameSettings::Load(GameSettings::DefaultFile(), error);
-        if (!shipped) throw std::runtime_error(error);
-        settings = *shipped;
-        backend::ReferenceBackend::Options o;
-        o.database = folder / "backend.db";
-        o.settings = backend::BackendSettings::FromJson(settings.raw);
-        server = std::make_unique<backend::ReferenceBackend>(o);
-        if (!server->Start(error)) throw std::runtime_error(error);
+        test::ShippedSettings shipped = test::ShippedSettings::Load();
+        settings = shipped.game;
+        server = test::StartLoopbackBackend(folder / "backend.db", shipped.backend);
         settings.backend.rootAddress = server->RootAddress();
         GameSettings::SetCurrent(settings);
         transport = std::make_shared<CurlHttpTransport>(engine);

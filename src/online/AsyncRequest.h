@@ -33,14 +33,10 @@ public:
             Log::Error("No internal api set");
             co_return std::nullopt;
         }
-        auto record = std::make_shared<const TRequest>(request ? std::move(*request) : TRequest{});
+        TRequest record = request ? std::move(*request) : TRequest{};
         AsyncLock::Guard guard = co_await requestSemaphore.Lock();
-        AsyncResponse<TResult> response;
-        co_await api->MakeApiCall<TRequest, TResult>(
-            endpoint, record,
-            [&response](std::optional<TResult> result) { response.payload = std::move(result); },
-            [&response](EndpointError error) { response.error = std::move(error); }, methodType,
-            isResponseContainerlessArray, 1);
+        AsyncResponse<TResult> response = co_await api->MakeApiCall<TRequest, TResult>(
+            endpoint, record, methodType, isResponseContainerlessArray);
         guard.Release();
         co_return response;
     }

@@ -8,15 +8,8 @@
 
 namespace sp {
 
-namespace {
-// Stands in for the offerwall manager's "Initialized" state until that manager exists: only the
-// setting "/offerwall/assumeInitialized" makes it count as initialised.
-bool OfferwallInitialized() {
-    return GameSettings::Current().Get<bool>("/offerwall/assumeInitialized", false);
-}
-} // namespace
-
 void NoInternetListener::OnCreated() {
+    offerwallInitialized_ = GameSettings::Current().Get<bool>("/offerwall/assumeInitialized", false);
     SetUpdating(true);
 }
 
@@ -29,7 +22,7 @@ void NoInternetListener::OnUpdate() {
     OnlineManager* online = OnlineManager::instanceOrNull();
     if (!online || engine().activeSceneName() != "MainScreen") return;
     bool isOnline = online->isInitialized() && online->HasInternet() && online->IsCurrentTimeValid() &&
-                    OfferwallInitialized();
+                    offerwallInitialized_;
     SceneObject* popup = blockingPopupRef.get();
     if (isOnline) {
         SceneObjectExtensions::SetActiveFast(popup, false);

@@ -18,6 +18,11 @@ protected:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
+
+private:
+    // Stands in for the offerwall manager's "Initialized" state until that manager exists: only
+    // the setting "/offerwall/assumeInitialized" (read when the listener is made) makes it count.
+    bool offerwallInitialized_ = false;
 };
 
 } // namespace sp

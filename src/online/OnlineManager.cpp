@@ -142,52 +142,50 @@ FrameTask OnlineManager::RefreshVault() {
     co_await WaitForTaskCompletion(task);
 }
 
-FrameTask OnlineManager::TransferToWallet(int32_t amount, std::function<void(bool)> successCallback) {
+template <class... Args>
+FrameTask OnlineManager::ReportSuccess(std::function<void(bool)> callback,
+                                       Async<bool> (OnlineSdk::*operation)(Args...),
+                                       std::type_identity_t<Args>... args) {
     if (!Usable()) {
-        successCallback(false);
+        callback(false);
         co_return;
     }
-    Async<bool> task = onlineSdk_->TransferVaultCurrency(amount);
+    Async<bool> task = ((*onlineSdk_).*operation)(args...);
     co_await WaitForTaskCompletion(task);
-    successCallback(!task.Failed() && task.Result());
+    callback(!task.Failed() && task.Result());
+}
+
+template <class TResult, class TItem>
+FrameTask OnlineManager::ReportList(std::function<void(std::optional<std::vector<TItem>>)> callback,
+                                    Async<std::optional<TResult>> (OnlineSdk::*operation)()) {
+    if (!Usable()) {
+        callback(std::nullopt);
+        co_return;
+    }
+    auto task = ((*onlineSdk_).*operation)();
+    co_await WaitForTaskCompletion(task);
+    if (task.Failed() || !task.Result())
+        callback(std::nullopt);
+    else
+        callback(task.Result()->arrayContainer);
+}
+
+FrameTask OnlineManager::TransferToWallet(int32_t amount, std::function<void(bool)> successCallback) {
+    return ReportSuccess(std::move(successCallback), &OnlineSdk::TransferVaultCurrency, amount);
 }
 
 FrameTask OnlineManager::PostAdImpression(std::function<void(bool)> successCallback) {
-    if (!Usable()) {
-        successCallback(false);
-        co_return;
-    }
-    Async<bool> task = onlineSdk_->PostImpressionCompleted();
-    co_await WaitForTaskCompletion(task);
-    successCallback(!task.Failed() && task.Result());
+    return ReportSuccess(std::move(successCallback), &OnlineSdk::PostImpressionCompleted);
 }
 
 FrameTask OnlineManager::RetrievePayoutOptions(
     std::function<void(std::optional<std::vector<PayoutProvider>>)> payoutOptionsList) {
-    if (!Usable()) {
-        payoutOptionsList(std::nullopt);
-        co_return;
-    }
-    auto task = onlineSdk_->RetrievePayoutOptions();
-    co_await WaitForTaskCompletion(task);
-    if (task.Failed() || !task.Result())
-        payoutOptionsList(std::nullopt);
-    else
-        payoutOptionsList(task.Result()->arrayContainer);
+    return ReportList(std::move(payoutOptionsList), &OnlineSdk::RetrievePayoutOptions);
 }
 
 FrameTask OnlineManager::RetrievePayoutsStatus(
     std::function<void(std::optional<std::vector<PayoutStatus>>)> payoutListCallback) {
-    if (!Usable()) {
-        payoutListCallback(std::nullopt);
-        co_return;
-    }
-    auto task = onlineSdk_->RetrievePayoutsStatus();
-    co_await WaitForTaskCompletion(task);
-    if (task.Failed() || !task.Result())
-        payoutListCallback(std::nullopt);
-    else
-        payoutListCallback(task.Result()->arrayContainer);
+    return ReportList(std::move(payoutListCallback), &OnlineSdk::RetrievePayoutsStatus);
 }
 
 FrameTask OnlineManager::RequestPayout(PayoutOption option,

@@ -5,12 +5,14 @@
 #include "online/PayoutProvider.h"
 #include "online/PayoutStatus.h"
 #include "online/RequestPayoutResult.h"
+#include "platform/Async.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace sp {
@@ -83,6 +85,14 @@ private:
     FrameTask PaymentRoutine();
     FrameTask Upload(SaveObject& save);
     bool Usable() const; // initialised, else the error line
+    // Once usable, runs the client's operation and reports whether it succeeded; else false.
+    template <class... Args>
+    FrameTask ReportSuccess(std::function<void(bool)> callback, Async<bool> (OnlineSdk::*operation)(Args...),
+                            std::type_identity_t<Args>... args);
+    // Once usable, runs the client's list operation and reports the list; else none.
+    template <class TResult, class TItem>
+    FrameTask ReportList(std::function<void(std::optional<std::vector<TItem>>)> callback,
+                         Async<std::optional<TResult>> (OnlineSdk::*operation)());
 
     bool isInitialized_ = false;
     std::shared_ptr<OnlineSdk> onlineSdk_;

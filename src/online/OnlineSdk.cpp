@@ -3,7 +3,7 @@
 #include "core/CallbacksHolder.h"
 #include "core/GameSettings.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace sp {
 
@@ -46,10 +46,8 @@ OnlineSdk::OnlineSdk(std::string userId, std::string gaid, std::string rootAddre
 
 OnlineSdk::~OnlineSdk() {
     // The event hub must not keep pointers to these events once they are gone.
-    for (EmptyVoidDelegate* d : {&OnWalletBalanceChanged, &OnVaultBalanceChanged})
-        while (std::find(CallbacksHolder::allDelegates.begin(), CallbacksHolder::allDelegates.end(), d) !=
-               CallbacksHolder::allDelegates.end())
-            CallbacksHolder::UnregisterDelegate(d);
+    std::erase(CallbacksHolder::allDelegates, &OnWalletBalanceChanged);
+    std::erase(CallbacksHolder::allDelegates, &OnVaultBalanceChanged);
 }
 
 void OnlineSdk::SetWalletBalance(std::optional<Balance> balance) {
@@ -89,65 +87,60 @@ bool OnlineSdk::ParseServerTime(const std::string& text, DateTime& out) {
 
 Async<std::optional<DateTime>> OnlineSdk::RefreshServerTimeWithDelay(int64_t delaySeconds) {
     auto self = shared_from_this();
-    co_await Delay(delaySeconds);
-    std::optional<AsyncResponse<TimeResponse>> response;
-    bool completed = true;
-    try {
-        AsyncLock::Guard guard = co_await refreshTimeSemaphore.Lock();
-        response = co_await getTimeAsyncRequest.MakeApiCall();
-    } catch (const std::exception&) {
-        completed = false;
-    }
-    if (!completed) {
-        Log::Error("Something went wrong with server time task: ");
-    } else {
+    for (;; delaySeconds = NextDelay(delaySeconds)) {
+        co_await Delay(delaySeconds);
+        std::optional<AsyncResponse<TimeResponse>> response;
+        bool completed = true;
+        try {
+            response = co_await CallLocked(refreshTimeSemaphore, getTimeAsyncRequest);
+        } catch (const std::exception&) {
+            completed = false;
+        }
+        if (!completed) {
+            Log::Error("Something went wrong with server time task: ");
+            continue;
+        }
         DateTime time;
         if (response && response->payload && ParseServerTime(response->payload->time, time)) co_return time;
         Log::Error("Something went wrong with server time retrieval, retrying");
     }
-    co_return co_await RefreshServerTimeWithDelay(NextDelay(delaySeconds));
 }
 
 Async<std::optional<SaveObject>> OnlineSdk::DownloadUserProfile(int64_t delaySeconds) {
     auto self = shared_from_this();
-    co_await Delay(delaySeconds);
-    std::optional<AsyncResponse<SaveObject>> response;
-    bool failed = false;
-    try {
-        response = co_await getProfileAsyncRequest.MakeApiCall();
-    } catch (const std::exception&) {
-        failed = true;
+    for (;; delaySeconds = NextDelay(delaySeconds)) {
+        co_await Delay(delaySeconds);
+        std::optional<AsyncResponse<SaveObject>> response;
+        try {
+            response = co_await getProfileAsyncRequest.MakeApiCall();
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (response && !response->error) co_return std::move(response->payload);
     }
-    if (failed || !response || response->error)
-        co_return co_await DownloadUserProfile(NextDelay(delaySeconds));
-    co_return std::move(response->payload);
 }
 
 Async<bool> OnlineSdk::UploadSave(const SaveObject& saveObject) {
     auto self = shared_from_this();
     std::optional<SaveObject> record = saveObject; // what is sent is the save as it is now
-    AsyncLock::Guard guard = co_await uploadProfileSemaphore.Lock();
-    auto response = co_await uploadProfileAsyncRequest.MakeApiCall(std::move(record));
-    guard.Release();
+    auto response = co_await CallLocked(uploadProfileSemaphore, uploadProfileAsyncRequest, std::move(record));
     co_return response && !response->error;
 }
 
 Async<bool> OnlineSdk::InitializeWalletSystem(int64_t delaySeconds) {
     auto self = shared_from_this();
-    co_await Delay(delaySeconds);
-    AsyncLock::Guard guard = co_await walletSemaphore.Lock();
-    auto probe = co_await retrieveVaultAsyncRequest.MakeApiCall();
-    guard.Release();
-    if (!probe || probe->error) co_return co_await InitializeWalletSystem(NextDelay(delaySeconds));
+    for (;; delaySeconds = NextDelay(delaySeconds)) {
+        co_await Delay(delaySeconds);
+        auto probe = co_await CallLocked(walletSemaphore, retrieveVaultAsyncRequest);
+        if (probe && !probe->error) break;
+    }
     if (!co_await RefreshVault()) co_return false;
     co_return co_await RefreshWallet();
 }
 
 Async<bool> OnlineSdk::RefreshVault() {
     auto self = shared_from_this();
-    AsyncLock::Guard guard = co_await walletSemaphore.Lock();
-    auto response = co_await retrieveVaultAsyncRequest.MakeApiCall();
-    guard.Release();
+    auto response = co_await CallLocked(walletSemaphore, retrieveVaultAsyncRequest);
     if (!response || response->error) co_return false;
     if (response->payload) {
         currencyName = response->payload->currency;
@@ -165,9 +158,7 @@ Async<bool> OnlineSdk::RefreshVault() {
 
 Async<bool> OnlineSdk::RefreshWallet() {
     auto self = shared_from_this();
-    AsyncLock::Guard guard = co_await walletSemaphore.Lock();
-    auto response = co_await retrieveWalletAsyncRequest.MakeApiCall();
-    guard.Release();
+    auto response = co_await CallLocked(walletSemaphore, retrieveWalletAsyncRequest);
     if (!response || response->error) co_return false;
     if (response->payload) {
         SetWalletBalance(response->payload);
@@ -189,9 +180,8 @@ Async<bool> OnlineSdk::TransferVaultCurrency(int32_t amount) {
     request.reason = "transfer";
     request.value.amount = amount;
     request.value.currency = currencyName;
-    AsyncLock::Guard guard = co_await walletSemaphore.Lock();
-    auto response = co_await transferVaultBalanceAsyncRequest.MakeApiCall(std::move(request));
-    guard.Release();
+    auto response =
+        co_await CallLocked(walletSemaphore, transferVaultBalanceAsyncRequest, std::move(request));
     if (!response || response->error || !response->payload) co_return false;
     SetVaultBalance(response->payload->vaultBalance);
     SetWalletBalance(response->payload->walletBalance);
@@ -200,9 +190,7 @@ Async<bool> OnlineSdk::TransferVaultCurrency(int32_t amount) {
 
 Async<bool> OnlineSdk::PostImpressionCompleted() {
     auto self = shared_from_this();
-    AsyncLock::Guard guard = co_await walletSemaphore.Lock();
-    auto response = co_await postImpressionToVaultAsyncRequest.MakeApiCall();
-    guard.Release();
+    auto response = co_await CallLocked(walletSemaphore, postImpressionToVaultAsyncRequest);
     if (response && !response->error && response->payload) {
         SetVaultBalance(response->payload);
         co_return true;
@@ -214,36 +202,28 @@ Async<bool> OnlineSdk::PostImpressionCompleted() {
 
 Async<std::optional<RetrievePayoutProvidersResult>> OnlineSdk::RetrievePayoutOptions() {
     auto self = shared_from_this();
-    AsyncLock::Guard guard = co_await payoutSemaphore.Lock();
-    auto response = co_await retrievePayoutProvidersRequest.MakeApiCall();
-    guard.Release();
+    auto response = co_await CallLocked(payoutSemaphore, retrievePayoutProvidersRequest);
     if (!response) co_return std::nullopt;
     co_return std::move(response->payload);
 }
 
 Async<std::optional<RetrievePayoutListResult>> OnlineSdk::RetrievePayoutsStatus() {
     auto self = shared_from_this();
-    AsyncLock::Guard guard = co_await payoutSemaphore.Lock();
-    auto response = co_await listPayoutsRequest.MakeApiCall();
-    guard.Release();
+    auto response = co_await CallLocked(payoutSemaphore, listPayoutsRequest);
     if (!response) co_return std::nullopt;
     co_return std::move(response->payload);
 }
 
 Async<std::optional<std::string>> OnlineSdk::AuthPaypal() {
     auto self = shared_from_this();
-    AsyncLock::Guard guard = co_await payoutSemaphore.Lock();
-    auto response = co_await paypalAuthRequest.MakeApiCall();
-    guard.Release();
+    auto response = co_await CallLocked(payoutSemaphore, paypalAuthRequest);
     if (!response || response->error || !response->payload) co_return std::nullopt;
     co_return response->payload->uri;
 }
 
 Async<std::optional<EndpointError>> OnlineSdk::RequestPayout(sp::RequestPayout requestPayout) {
     auto self = shared_from_this();
-    AsyncLock::Guard guard = co_await payoutSemaphore.Lock();
-    auto response = co_await requestPayoutRequest.MakeApiCall(std::move(requestPayout));
-    guard.Release();
+    auto response = co_await CallLocked(payoutSemaphore, requestPayoutRequest, std::move(requestPayout));
     co_await RefreshWallet();
     if (!response) co_return EndpointError{"No internal api set", 0}; // never reported as accepted
     co_return std::move(response->error);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace sp {
 
@@ -101,6 +102,17 @@ public:
     static bool ParseServerTime(const std::string& text, DateTime& out);
 
 private:
+    // One call of an endpoint while holding its group's lock (freed before the caller goes on).
+    template <class TRequest, class TResult>
+    Async<std::optional<AsyncResponse<TResult>>>
+    CallLocked(AsyncLock& lock, AsyncRequest<TRequest, TResult>& endpoint,
+               std::optional<std::type_identity_t<TRequest>> record = std::nullopt) {
+        AsyncLock::Guard guard = co_await lock.Lock();
+        auto response = co_await endpoint.MakeApiCall(std::move(record));
+        guard.Release();
+        co_return response;
+    }
+
     std::optional<Balance> walletBalance_;
     std::optional<Balance> vaultBalance_;
 };

@@ -42,14 +42,14 @@ std::vector<std::pair<std::string, std::string>> SessionApi::Headers() const {
 }
 
 HttpRequest SessionApi::CreateWebRequest(const std::string& api, ApiMethodType method,
-                                         const std::string* json) {
+                                         const std::string& json) {
     ++currentRequest;
     std::string n = std::to_string(currentRequest);
     HttpRequest request;
     request.url = endpointBaseUrl + api;
     request.method = MethodName(method);
     if (method == ApiMethodType::POST) {
-        request.body = json ? *json : std::string("{}");
+        request.body = json;
         Log::Info("[Online] Request " + n + " is POST: " + request.body);
     } else {
         Log::Info("[Online] Request " + n + " is GET");

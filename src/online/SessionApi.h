@@ -2,6 +2,7 @@
 
 #include "core/TypeName.h"
 #include "online/ApiMethodType.h"
+#include "online/AsyncResponse.h"
 #include "online/EndpointError.h"
 #include "online/JsonText.h"
 #include "platform/Async.h"
@@ -11,10 +12,10 @@
 #include "platform/http/HttpTransport.h"
 
 #include <cmath>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sp {
 
@@ -31,14 +32,12 @@ public:
     std::string advertisingId;
     std::string endpointBaseUrl;
 
-    // Calls exactly one callback per final outcome: the result (or none when a status-200 body
-    // did not parse) on status 200, the error on any other status once the retries are used up.
-    // The request may be null (a default record is sent); GET sends no body.
+    // The final outcome: the result (or none when a status-200 body did not parse) on status
+    // 200, the error on any other status once the retries are used up. GET sends no body. The
+    // request is read only before the first suspension, so it need not outlive the call.
     template <class TRequest, class TResult>
-    Async<void> MakeApiCall(std::string i_api, std::shared_ptr<const TRequest> i_request,
-                            std::function<void(std::optional<TResult>)> i_resultCallback,
-                            std::function<void(EndpointError)> i_errorCallback, ApiMethodType i_requestType,
-                            bool isResponseContainerlessArray, int attempt = 1);
+    Async<AsyncResponse<TResult>> MakeApiCall(std::string api, const TRequest& request, ApiMethodType method,
+                                              bool isResponseContainerlessArray);
 
     // The identifying headers of every request, in the order the backend expects.
     std::vector<std::pair<std::string, std::string>> Headers() const;
@@ -49,7 +48,7 @@ public:
 
 private:
     // Numbers, logs and builds one request; a POST carries the JSON body.
-    HttpRequest CreateWebRequest(const std::string& api, ApiMethodType method, const std::string* json);
+    HttpRequest CreateWebRequest(const std::string& api, ApiMethodType method, const std::string& json);
     // The timed summary line; yields the error record of an error body, if it parses.
     std::optional<EndpointError> LogSummary(ApiMethodType method, const std::string& api, int64_t elapsedMs,
                                             const HttpResponse& response);
@@ -62,55 +61,52 @@ private:
 };
 
 template <class TRequest, class TResult>
-Async<void> SessionApi::MakeApiCall(std::string i_api, std::shared_ptr<const TRequest> i_request,
-                                    std::function<void(std::optional<TResult>)> i_resultCallback,
-                                    std::function<void(EndpointError)> i_errorCallback,
-                                    ApiMethodType i_requestType, bool isResponseContainerlessArray,
-                                    int attempt) {
-    if (!i_request) i_request = std::make_shared<const TRequest>();
+Async<AsyncResponse<TResult>> SessionApi::MakeApiCall(std::string api, const TRequest& request,
+                                                      ApiMethodType method,
+                                                      bool isResponseContainerlessArray) {
     std::string json;
-    if (i_requestType == ApiMethodType::POST) json = JsonText<TRequest>::Write(*i_request);
-    HttpRequest request =
-        CreateWebRequest(i_api, i_requestType, i_requestType == ApiMethodType::POST ? &json : nullptr);
-    int32_t number = currentRequest;
-    Async<HttpResponse> sending = HttpTransport::Current().Send(std::move(request));
-    Log::Info("[Online] Request " + std::to_string(number) + " : " + i_api);
-    double started = Now();
-    HttpResponse response = co_await sending;
-    auto elapsedMs = static_cast<int64_t>((Now() - started) * 1000.0);
-    std::optional<EndpointError> error = LogSummary(i_requestType, i_api, elapsedMs, response);
+    if (method == ApiMethodType::POST) json = JsonText<TRequest>::Write(request);
+    for (int attempt = 1;; ++attempt) {
+        HttpRequest httpRequest = CreateWebRequest(api, method, json);
+        int32_t number = currentRequest;
+        Async<HttpResponse> sending = HttpTransport::Current().Send(std::move(httpRequest));
+        Log::Info("[Online] Request " + std::to_string(number) + " : " + api);
+        double started = Now();
+        HttpResponse response = co_await sending;
+        auto elapsedMs = static_cast<int64_t>((Now() - started) * 1000.0);
+        std::optional<EndpointError> error = LogSummary(method, api, elapsedMs, response);
 
-    if (response.status == 200) {
-        std::string text =
-            isResponseContainerlessArray ? "{\"arrayContainer\":" + response.body + "}" : response.body;
-        std::optional<TResult> record;
-        try {
-            record = JsonText<TResult>::Read(text);
-        } catch (const std::exception& e) {
-            Log::Error(e.what());
+        AsyncResponse<TResult> outcome;
+        if (response.status == 200) {
+            std::string text =
+                isResponseContainerlessArray ? "{\"arrayContainer\":" + response.body + "}" : response.body;
+            try {
+                outcome.payload = JsonText<TResult>::Read(text);
+            } catch (const std::exception& e) {
+                Log::Error(e.what());
+            }
+            if (outcome.payload) {
+                Log::Info("[Online Json]: " + TypeName<TResult>() + "Content: \n" + text);
+                if constexpr (requires { outcome.payload->uri = response.finalUrl; })
+                    outcome.payload->uri = response.finalUrl;
+            }
+            co_return outcome;
         }
-        if (record) {
-            Log::Info("[Online Json]: " + TypeName<TResult>() + "Content: \n" + text);
-            if constexpr (requires { record->uri = response.finalUrl; }) record->uri = response.finalUrl;
+        if (response.status >= 500 && attempt < 5) {
+            int wait = RetryWaitMilliseconds(attempt);
+            Log::Warning("Server error, retrying call with exponential backoff. \nAttempt: " +
+                         std::to_string(attempt) + " wait time: " + std::to_string(wait));
+            co_await RealSeconds(wait / 1000.0);
+            continue;
         }
-        i_resultCallback(std::move(record));
-        co_return;
+        Log::Warning("Api call [" + TypeName<TResult>() + "]: " + std::to_string(response.status));
+        if (!error) {
+            Log::Warning("Manually creating an error?");
+            error = EndpointError{response.error, response.status};
+        }
+        outcome.error = std::move(error);
+        co_return outcome;
     }
-    if (response.status >= 500 && attempt < 5) {
-        int wait = RetryWaitMilliseconds(attempt);
-        Log::Warning("Server error, retrying call with exponential backoff. \nAttempt: " +
-                     std::to_string(attempt) + " wait time: " + std::to_string(wait));
-        co_await RealSeconds(wait / 1000.0);
-        co_await MakeApiCall<TRequest, TResult>(i_api, i_request, i_resultCallback, i_errorCallback,
-                                                i_requestType, isResponseContainerlessArray, attempt + 1);
-        co_return;
-    }
-    Log::Warning("Api call [" + TypeName<TResult>() + "]: " + std::to_string(response.status));
-    if (!error) {
-        Log::Warning("Manually creating an error?");
-        error = EndpointError{response.error, response.status};
-    }
-    i_errorCallback(*error);
 }
 
 } // namespace sp

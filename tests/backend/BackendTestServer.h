@@ -2,7 +2,7 @@
 
 #include "backend/BackendContext.h"
 #include "backend/ReferenceBackend.h"
-#include "core/GameSettings.h"
+#include "support/ShippedBackend.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +18,7 @@ namespace sp::test {
 class BackendTestServer {
 public:
     explicit BackendTestServer(std::function<void(backend::BackendSettings&)> adjust = {}) {
-        std::string error;
-        auto shipped = backend::BackendSettings::Load(GameSettings::DefaultFile(), error);
-        if (!shipped) throw std::runtime_error(error);
-        settings = *shipped;
+        settings = ShippedSettings::Load().backend;
         settings.adminToken = backend::BackendContext::RandomHex(16);
         if (adjust) adjust(settings);
         Restart();
@@ -29,13 +26,7 @@ public:
 
     void Restart() {
         server.reset();
-        backend::ReferenceBackend::Options o;
-        o.database = dir.path() / "backend.db";
-        o.settings = settings;
-        o.now = [this] { return now; };
-        server = std::make_unique<backend::ReferenceBackend>(o);
-        std::string error;
-        if (!server->Start(error)) throw std::runtime_error(error);
+        server = StartLoopbackBackend(dir.path() / "backend.db", settings, [this] { return now; });
     }
 
     httplib::Client Client() const {

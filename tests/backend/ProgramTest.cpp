@@ -1,4 +1,5 @@
 #include "core/GameSettings.h"
+#include "support/ProgramRun.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ extern char** environ;
 namespace sp::test {
 namespace {
 
-// A child process whose standard output the test reads.
+// A long-running child process whose standard output the test reads line by line.
 class Child {
 public:
     explicit Child(std::vector<std::string> args) {
@@ -57,23 +58,9 @@ public:
             s.pop_back();
         return s;
     }
-    std::string ReadAll() {
-        std::string all, line;
-        char buffer[4096];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, out_)) > 0)
-            all.append(buffer, n);
-        return all;
-    }
     // Stops the child with SIGTERM; its exit status.
     int Stop() {
         kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return status;
-    }
-    int Wait() {
         int status = 0;
         waitpid(pid_, &status, 0);
         pid_ = -1;
@@ -102,17 +89,18 @@ TEST(BackendProgram, RunsOnItsOwnAndAnswersCurl) {
     std::string error;
     auto settings = GameSettings::Load(GameSettings::DefaultFile(), error);
     ASSERT_TRUE(settings) << error;
-    Child curl({"curl", "-s", "-H", "X-Api-Key: " + settings->backend.apiKey, "-H",
-                "X-Client-Token: " + settings->backend.clientToken, "-H",
-                "X-App-Token: " + settings->backend.clientToken, "-H", "X-User-Id: curl-player",
-                root + "/user/v1/time"});
-    auto answer = nlohmann::json::parse(curl.ReadAll());
-    EXPECT_EQ(curl.Wait(), 0);
+    ProgramRun curl = ProgramRun::Of({"curl", "-s", "-H", "X-Api-Key: " + settings->backend.apiKey, "-H",
+                                      "X-Client-Token: " + settings->backend.clientToken, "-H",
+                                      "X-App-Token: " + settings->backend.clientToken, "-H",
+                                      "X-User-Id: curl-player", root + "/user/v1/time"});
+    auto answer = nlohmann::json::parse(curl.output);
+    EXPECT_EQ(curl.exitCode, 0);
     std::string time = answer.at("time");
     EXPECT_EQ(time.back(), 'Z');
 
-    Child refused({"curl", "-s", "-o", "/dev/null", "-w", "%{http_code}", root + "/user/v1/time"});
-    EXPECT_EQ(refused.ReadAll(), "401");
+    ProgramRun refused =
+        ProgramRun::Of({"curl", "-s", "-o", "/dev/null", "-w", "%{http_code}", root + "/user/v1/time"});
+    EXPECT_EQ(refused.output, "401");
 
     int status = server.Stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "SIGTERM ends the program cleanly";
@@ -124,9 +112,7 @@ TEST(BackendProgram, RefusesABadCommandLine) {
          {std::vector<std::string>{program},
           std::vector<std::string>{program, "--port", "x", "--db", "/tmp/x.db"},
           std::vector<std::string>{program, "--bogus"}}) {
-        Child c(args);
-        int status = c.Wait();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << args.size();
+        EXPECT_EQ(ProgramRun::Of(args).exitCode, 2) << args.size();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/IoActivity.h"
 #include "platform/WorkerPool.h"
 #include "platform/http/CurlHttpTransport.h"
+#include "support/ShippedBackend.h"
 #include "support/TestWorld.h"
 
 #include <atomic>
@@ -24,19 +25,12 @@ class LoopbackWorld : public TestWorld {
 public:
     explicit LoopbackWorld(std::function<void(backend::BackendSettings&)> adjustBackend = {},
                            CurlHttpTransport::Options transportOptions = {}) {
-        std::string error;
-        auto shipped = GameSettings::Load(GameSettings::DefaultFile(), error);
-        if (!shipped) throw std::runtime_error(error);
-        settings = *shipped;
-        auto backendSettings = backend::BackendSettings::FromJson(settings.raw);
-        backendSettings.adminToken = backend::BackendContext::RandomHex(16);
-        if (adjustBackend) adjustBackend(backendSettings);
-        backend::ReferenceBackend::Options o;
-        o.database = dir.path() / "backend.db";
-        o.settings = backendSettings;
-        o.now = [this] { return DateTime::FromTicks(serverNowTicks.load()); };
-        server = std::make_unique<backend::ReferenceBackend>(o);
-        if (!server->Start(error)) throw std::runtime_error(error);
+        ShippedSettings shipped = ShippedSettings::Load();
+        settings = shipped.game;
+        shipped.backend.adminToken = backend::BackendContext::RandomHex(16);
+        if (adjustBackend) adjustBackend(shipped.backend);
+        server = StartLoopbackBackend(dir.path() / "backend.db", shipped.backend,
+                                      [this] { return DateTime::FromTicks(serverNowTicks.load()); });
         settings.backend.rootAddress = server->RootAddress();
         GameSettings::SetCurrent(settings);
         MakeStorageFolders();
