@@ -37,7 +37,11 @@ void Component::SetEnabled(bool enabled) {
 void Component::SetUpdating(bool updating) {
     if (updating_ == updating) return;
     updating_ = updating;
-    if (updating) engine().AddUpdater(this);
+    // Switched off and on again before the sweep: the entry is still there, do not add another.
+    if (updating && !listedForUpdates_) {
+        listedForUpdates_ = true;
+        engine().AddUpdater(this);
+    }
 }
 
 TaskHandle Component::StartTask(FrameTask task) {

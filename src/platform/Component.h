@@ -81,6 +81,7 @@ private:
     bool firstFrameDone_ = false;
     bool pendingDestroy_ = false;
     bool updating_ = false;
+    bool listedForUpdates_ = false; // in the engine's updater list until its sweep drops it
     std::vector<std::weak_ptr<detail::TaskState>> tasks_;
 };
 

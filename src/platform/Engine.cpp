@@ -92,7 +92,11 @@ void Engine::RunFirstFrames() {
 }
 
 void Engine::RunUpdates() {
-    std::erase_if(updaters_, [](const Ref<Component>& r) { return !r || !r->updating_; });
+    std::erase_if(updaters_, [](const Ref<Component>& r) {
+        if (r && r->updating_) return false;
+        if (r) r->listedForUpdates_ = false;
+        return true;
+    });
     // Nothing removes entries before the next frame's sweep (stopping or destroying leaves a
     // cleared flag or a null reference); updaters added meanwhile start next frame.
     const size_t count = updaters_.size();

@@ -179,5 +179,34 @@ TEST(EngineLifecycle, ChildrenKeepTheirOrderAndCanBeMoved) {
     EXPECT_TRUE(w.log.Contains("cannot move 'Root' under itself"));
 }
 
+// Counts its updates; updating can be switched off and on again from a test.
+class Ticker : public Component {
+public:
+    int updates = 0;
+    void Switch(bool on) { SetUpdating(on); }
+
+protected:
+    void OnCreated() override { SetUpdating(true); }
+    void OnUpdate() override { ++updates; }
+};
+
+TEST(EngineLifecycle, UpdatingSwitchedOffAndOnWithinAFrameStillUpdatesOncePerFrame) {
+    TestWorld w;
+    auto* t = w.engine.CreateObject("T")->AddComponent<Ticker>();
+    w.Frame();
+    ASSERT_EQ(t->updates, 1);
+    t->Switch(false);
+    t->Switch(true);
+    w.Frame();
+    w.Frame();
+    EXPECT_EQ(t->updates, 3);
+    t->Switch(false);
+    w.Frame();
+    EXPECT_EQ(t->updates, 3);
+    t->Switch(true);
+    w.Frame();
+    EXPECT_EQ(t->updates, 4);
+}
+
 } // namespace
 } // namespace sp::test
