@@ -4,6 +4,7 @@
 #include "analytics/EventFileBackup.h"
 #include "analytics/PostEventsResult.h"
 #include "core/GameSettings.h"
+#include "core/ListExtensions.h"
 #include "persistence/AtomicFileWriter.h"
 #include "persistence/LocalFilePathAssistant.h"
 #include "platform/Engine.h"
@@ -12,8 +13,6 @@
 #include "platform/http/HttpTransport.h"
 
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace sp {
 
@@ -152,13 +151,8 @@ Async<void> Api::Flush() {
     std::vector<std::vector<std::string>> batches;
     if (!eventCache_.empty()) {
         auto guard = co_await eventCacheSemaphore_.Lock();
-        std::vector<std::string> all = std::move(eventCache_);
+        batches = ListExtensions::ChunkBy(std::move(eventCache_), maxEvents);
         eventCache_.clear();
-        for (size_t from = 0; from < all.size(); from += maxEvents) {
-            size_t to = std::min(all.size(), from + maxEvents);
-            batches.emplace_back(std::make_move_iterator(all.begin() + static_cast<ptrdiff_t>(from)),
-                                 std::make_move_iterator(all.begin() + static_cast<ptrdiff_t>(to)));
-        }
     }
     for (auto& batch : batches) {
         bool sent = co_await SendBatch(batch);
