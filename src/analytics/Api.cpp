@@ -5,6 +5,7 @@
 #include "analytics/PostEventsResult.h"
 #include "core/GameSettings.h"
 #include "core/ListExtensions.h"
+#include "core/TimerUtility.h"
 #include "persistence/AtomicFileWriter.h"
 #include "persistence/LocalFilePathAssistant.h"
 #include "platform/Engine.h"
@@ -17,10 +18,6 @@
 namespace sp {
 
 namespace {
-
-int64_t UnixSeconds(DateTime t) {
-    return (t - DateTime::UnixEpoch()).ticks / TimeSpan::TicksPerSecond;
-}
 
 // A queued text that the service can take: a JSON object. Anything else in a parked file would
 // make its whole batch fail again and again.
@@ -136,8 +133,9 @@ Async<void> Api::AddEvent(std::string eventName, EventType type, std::unique_ptr
     auto guard = co_await eventCacheSemaphore_.Lock();
     eventData->user_id = userId_.value_or(std::string());
     eventData->session_id = sessionId_;
-    eventCache_.push_back(EventText(Uuid::NewV4(uuidRandom_), type, eventName, UnixSeconds(Now()),
-                                    settings_.appVersion, eventData->ToJson()));
+    eventCache_.push_back(EventText(Uuid::NewV4(uuidRandom_), type, eventName,
+                                    TimerUtility::ConvertToTimestamp(Now()), settings_.appVersion,
+                                    eventData->ToJson()));
 }
 
 void Api::Tick() {
