@@ -54,6 +54,23 @@ std::optional<std::vector<std::string>> ParseBackup(const std::string& text, std
     return events;
 }
 
+// What the parked-queue file holds: its events, or the reason it is not a backup (absent events).
+struct ParkedFile {
+    std::optional<std::vector<std::string>> events;
+    std::string reason;
+    size_t dropped = 0; // damaged events left out
+};
+
+// The parked-queue file read and parsed; nothing when there is none or it cannot be read (an
+// empty file is removed by the loader).
+std::optional<ParkedFile> LoadParkedFile(const std::filesystem::path& path) {
+    auto text = LocalFilePathAssistant::LoadFromPath(path, "");
+    if (!text) return std::nullopt;
+    ParkedFile parked;
+    parked.events = ParseBackup(*text, parked.reason, parked.dropped);
+    return parked;
+}
+
 } // namespace
 
 Api::Settings Api::Settings::FromGameSettings() {
@@ -216,17 +233,12 @@ void Api::ParkQueue() {
     EventFileBackup backup;
     // Events parked by an earlier pause that no resume took back (the queue was not empty then)
     // stay in front of the newer ones instead of being overwritten.
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        if (auto text = LocalFilePathAssistant::LoadFromPath(path, "")) {
-            std::string reason;
-            size_t dropped = 0;
-            if (auto earlier = ParseBackup(*text, reason, dropped))
-                backup.e = std::move(*earlier);
-            else
-                Log::Error("Event backup " + path.filename().string() + " is damaged (" + reason +
-                           "); replaced");
-        }
+    if (auto parked = LoadParkedFile(path)) {
+        if (parked->events)
+            backup.e = std::move(*parked->events);
+        else
+            Log::Error("Event backup " + path.filename().string() + " is damaged (" + parked->reason +
+                       "); replaced");
     }
     backup.e.insert(backup.e.end(), eventCache_.begin(), eventCache_.end());
     std::string text = JsonTextWriter::Write(backup, 64 + backup.e.size() * 400);
@@ -244,22 +256,18 @@ void Api::RestoreQueue() {
         return;
     }
     std::filesystem::path path = BackupPath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    auto text = LocalFilePathAssistant::LoadFromPath(path, "");
-    if (!text) return; // unreadable or empty (an empty file is removed by the loader)
-    std::string reason;
-    size_t dropped = 0;
-    auto events = ParseBackup(*text, reason, dropped);
+    auto parked = LoadParkedFile(path);
+    if (!parked) return;
     AtomicFileWriter::Remove(path);
-    if (!events) {
-        Log::Error("Event backup " + path.filename().string() + " is damaged (" + reason + "); deleted");
+    if (!parked->events) {
+        Log::Error("Event backup " + path.filename().string() + " is damaged (" + parked->reason +
+                   "); deleted");
         return;
     }
-    if (dropped > 0)
-        Log::Warning("Event backup " + path.filename().string() + ": " + std::to_string(dropped) +
+    if (parked->dropped > 0)
+        Log::Warning("Event backup " + path.filename().string() + ": " + std::to_string(parked->dropped) +
                      " damaged events dropped");
-    eventCache_ = std::move(*events);
+    eventCache_ = std::move(*parked->events);
 }
 
 } // namespace sp
