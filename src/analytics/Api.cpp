@@ -89,6 +89,12 @@ std::shared_ptr<Api> Api::Create(Settings settings) {
     return std::shared_ptr<Api>(new Api(std::move(settings), seed));
 }
 
+std::shared_ptr<Api> Api::CreateResumed(Settings settings) {
+    std::shared_ptr<Api> api = Create(std::move(settings));
+    api->OnPause(false); // finishes at once: nothing else holds the new client's queue
+    return api;
+}
+
 Api::Api(Settings settings, uint64_t seed)
     : settings_(std::move(settings)), uuidRandom_(seed), pauseTime_(DateTime::FromTicks(0)) {
     std::string host = settings_.host;

@@ -30,9 +30,8 @@ using Kind = PredefinedAttributionEvent::Kind;
 } // namespace
 
 void TrackingManager::StartEvents() {
-    analyticsApi = Api::Create(Api::Settings::FromGameSettings());
     // The engine sends no resume at start; the client is initialised by the first one.
-    analyticsApi->OnPause(false);
+    analyticsApi = Api::CreateResumed(Api::Settings::FromGameSettings());
     SetUpdating(true);
 }
 

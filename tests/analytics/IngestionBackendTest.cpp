@@ -32,8 +32,7 @@ protected:
         f.cache = world.dir.path() / "cache";
         StorageFolders::SetCurrent(f);
         HttpTransport::Install(transport);
-        api = Api::Create(Settings(backend.settings.eventsAuthorizationKey));
-        api->OnPause(false);
+        api = Api::CreateResumed(Settings(backend.settings.eventsAuthorizationKey));
     }
 
     Api::Settings Settings(const std::string& key) const {
@@ -91,8 +90,7 @@ TEST_F(IngestionBackendTest, EveryEventArrivesAsSentInBatchesOfFourHundred) {
 }
 
 TEST_F(IngestionBackendTest, AWrongKeyIsRefusedAndTheEventsStayQueued) {
-    api = Api::Create(Settings("bm90IHRoZSBrZXk="));
-    api->OnPause(false);
+    api = Api::CreateResumed(Settings("bm90IHRoZSBrZXk="));
     Queue(0, 3);
     ASSERT_TRUE(RunUntil(
         [&] { return world.log.Has(LogLevel::Error, "Api call [Velloran.PostEventsResult]: 401"); }));
