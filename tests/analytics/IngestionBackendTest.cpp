@@ -1,7 +1,6 @@
 #include "analytics/Api.h"
 #include "analytics/TrackScreenTime.h"
 #include "backend/BackendTestServer.h"
-#include "platform/StorageFolders.h"
 #include "platform/http/CurlHttpTransport.h"
 
 #include <map>
@@ -15,22 +14,16 @@ protected:
     TestWorld world{4242};
     BackendTestServer backend;
     std::shared_ptr<CurlHttpTransport> transport = std::make_shared<CurlHttpTransport>(world.engine);
-    std::shared_ptr<Api> api;
-    StorageFolders previousFolders = StorageFolders::Current();
+    std::shared_ptr<Api> api; // parks its queue in the world's temporary cache folder
 
     void TearDown() override {
         // Closing the client's connections first lets the server stop without waiting them out.
         api.reset();
         HttpTransport::Install(nullptr);
         transport.reset();
-        StorageFolders::SetCurrent(previousFolders);
     }
 
     void SetUp() override {
-        StorageFolders f;
-        f.persistentData = world.dir.path() / "data";
-        f.cache = world.dir.path() / "cache";
-        StorageFolders::SetCurrent(f);
         HttpTransport::Install(transport);
         api = Api::CreateResumed(Settings(backend.settings.eventsAuthorizationKey));
     }
