@@ -39,8 +39,7 @@ struct World : bench::SimulatedEngine {
         s.authorizationKey = backend.settings.events.authorizationKey;
         s.appVersion = backend.settings.app.version;
         s.packageId = backend.settings.app.packageId;
-        api = Api::Create(s);
-        api->OnPause(false);
+        api = Api::CreateResumed(s);
         api->SetUserId("6f1c2a9e-4b7d-4e3a-9c5f-2d8b7a6e1f04");
     }
     ~World() { api.reset(); } // its connections close before the backend stops

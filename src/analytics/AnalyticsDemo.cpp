@@ -7,8 +7,7 @@ namespace sp {
 
 void AnalyticsDemo::OnCreated() {
     // The engine keeps running frames in the background, so nothing needs switching on for that.
-    api = Api::Create(Api::Settings::FromGameSettings());
-    api->OnPause(false); // the first resume, which the engine does not send at start
+    api = Api::CreateResumed(Api::Settings::FromGameSettings()); // the engine sends no resume at start
     SetUpdating(true);
     StartTask(QueueEvents());
 }

@@ -4,6 +4,8 @@
 #include "analytics/EventFileBackup.h"
 #include "analytics/PostEventsResult.h"
 #include "core/GameSettings.h"
+#include "core/ListExtensions.h"
+#include "core/TimerUtility.h"
 #include "persistence/LocalFilePathAssistant.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/Engine.h"
@@ -13,15 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 namespace sp {
 
 namespace {
-
-int64_t UnixSeconds(DateTime t) {
-    return (t - DateTime::UnixEpoch()).ticks / TimeSpan::TicksPerSecond;
-}
 
 // A queued text that the service can take: a JSON object. Anything else in a parked file would
 // make its whole batch fail again and again.
@@ -58,6 +54,23 @@ std::optional<std::vector<std::string>> ParseBackup(const std::string& text, std
     return events;
 }
 
+// What the parked-queue file holds: its events, or the reason it is not a backup (absent events).
+struct ParkedFile {
+    std::optional<std::vector<std::string>> events;
+    std::string reason;
+    size_t dropped = 0; // damaged events left out
+};
+
+// The parked-queue file read and parsed; nothing when there is none or it cannot be read (an
+// empty file is removed by the loader).
+std::optional<ParkedFile> LoadParkedFile(const std::filesystem::path& path) {
+    auto text = LocalFilePathAssistant::LoadFromPath(path, "");
+    if (!text) return std::nullopt;
+    ParkedFile parked;
+    parked.events = ParseBackup(*text, parked.reason, parked.dropped);
+    return parked;
+}
+
 } // namespace
 
 Api::Settings Api::Settings::FromGameSettings() {
@@ -74,6 +87,12 @@ Api::Settings Api::Settings::FromGameSettings() {
 std::shared_ptr<Api> Api::Create(Settings settings) {
     uint64_t seed = Engine::Current().random().NextU64();
     return std::shared_ptr<Api>(new Api(std::move(settings), seed));
+}
+
+std::shared_ptr<Api> Api::CreateResumed(Settings settings) {
+    std::shared_ptr<Api> api = Create(std::move(settings));
+    api->OnPause(false); // finishes at once: nothing else holds the new client's queue
+    return api;
 }
 
 Api::Api(Settings settings, uint64_t seed)
@@ -137,8 +156,9 @@ Async<void> Api::AddEvent(std::string eventName, EventType type, std::unique_ptr
     auto guard = co_await eventCacheSemaphore_.Lock();
     eventData->user_id = userId_.value_or(std::string());
     eventData->session_id = sessionId_;
-    eventCache_.push_back(EventText(Uuid::NewV4(uuidRandom_), type, eventName, UnixSeconds(Now()),
-                                    settings_.appVersion, eventData->ToJson()));
+    eventCache_.push_back(EventText(Uuid::NewV4(uuidRandom_), type, eventName,
+                                    TimerUtility::ConvertToTimestamp(Now()), settings_.appVersion,
+                                    eventData->ToJson()));
 }
 
 void Api::Tick() {
@@ -152,13 +172,8 @@ Async<void> Api::Flush() {
     std::vector<std::vector<std::string>> batches;
     if (!eventCache_.empty()) {
         auto guard = co_await eventCacheSemaphore_.Lock();
-        std::vector<std::string> all = std::move(eventCache_);
+        batches = ListExtensions::ChunkBy(std::move(eventCache_), maxEvents);
         eventCache_.clear();
-        for (size_t from = 0; from < all.size(); from += maxEvents) {
-            size_t to = std::min(all.size(), from + maxEvents);
-            batches.emplace_back(std::make_move_iterator(all.begin() + static_cast<ptrdiff_t>(from)),
-                                 std::make_move_iterator(all.begin() + static_cast<ptrdiff_t>(to)));
-        }
     }
     for (auto& batch : batches) {
         bool sent = co_await SendBatch(batch);
@@ -224,17 +239,12 @@ void Api::ParkQueue() {
     EventFileBackup backup;
     // Events parked by an earlier pause that no resume took back (the queue was not empty then)
     // stay in front of the newer ones instead of being overwritten.
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        if (auto text = LocalFilePathAssistant::LoadFromPath(path, "")) {
-            std::string reason;
-            size_t dropped = 0;
-            if (auto earlier = ParseBackup(*text, reason, dropped))
-                backup.e = std::move(*earlier);
-            else
-                Log::Error("Event backup " + path.filename().string() + " is damaged (" + reason +
-                           "); replaced");
-        }
+    if (auto parked = LoadParkedFile(path)) {
+        if (parked->events)
+            backup.e = std::move(*parked->events);
+        else
+            Log::Error("Event backup " + path.filename().string() + " is damaged (" + parked->reason +
+                       "); replaced");
     }
     backup.e.insert(backup.e.end(), eventCache_.begin(), eventCache_.end());
     std::string text = JsonTextWriter::Write(backup, 64 + backup.e.size() * 400);
@@ -252,22 +262,18 @@ void Api::RestoreQueue() {
         return;
     }
     std::filesystem::path path = BackupPath();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    auto text = LocalFilePathAssistant::LoadFromPath(path, "");
-    if (!text) return; // unreadable or empty (an empty file is removed by the loader)
-    std::string reason;
-    size_t dropped = 0;
-    auto events = ParseBackup(*text, reason, dropped);
+    auto parked = LoadParkedFile(path);
+    if (!parked) return;
     AtomicFileWriter::Remove(path);
-    if (!events) {
-        Log::Error("Event backup " + path.filename().string() + " is damaged (" + reason + "); deleted");
+    if (!parked->events) {
+        Log::Error("Event backup " + path.filename().string() + " is damaged (" + parked->reason +
+                   "); deleted");
         return;
     }
-    if (dropped > 0)
-        Log::Warning("Event backup " + path.filename().string() + ": " + std::to_string(dropped) +
+    if (parked->dropped > 0)
+        Log::Warning("Event backup " + path.filename().string() + ": " + std::to_string(parked->dropped) +
                      " damaged events dropped");
-    eventCache_ = std::move(*events);
+    eventCache_ = std::move(*parked->events);
 }
 
 } // namespace sp

@@ -52,6 +52,8 @@ public:
 
     // Needs the running engine (its clock; its random source seeds the event ids).
     static std::shared_ptr<Api> Create(Settings settings);
+    // Create followed by the first resume, for an owner whose engine sends none at start.
+    static std::shared_ptr<Api> CreateResumed(Settings settings);
     Api(const Api&) = delete;
     Api& operator=(const Api&) = delete;
 

@@ -91,6 +91,12 @@ private:
     // The event side of creation: the event client, its first resume, the frame tick.
     void StartEvents();
     void PublishPredefined(PredefinedAttributionEvent event);
+    // "object.unlocked.user" for a claimed milestone or mission (itemType says which).
+    void TrackQuestClaim(int32_t itemId, const char* itemType, const std::string& itemName);
+    // A payout card event under the given name.
+    void TrackPayoutCard(const char* eventName, int32_t itemId, int32_t cost, const std::string& value);
+    // The attribution's resource event for one currency ("coins", "dollars").
+    void TrackCurrencyResource(const char* currency, double valueChange);
 
     std::string userId_;
     std::string advertisingId_;

@@ -30,9 +30,8 @@ using Kind = PredefinedAttributionEvent::Kind;
 } // namespace
 
 void TrackingManager::StartEvents() {
-    analyticsApi = Api::Create(Api::Settings::FromGameSettings());
     // The engine sends no resume at start; the client is initialised by the first one.
-    analyticsApi->OnPause(false);
+    analyticsApi = Api::CreateResumed(Api::Settings::FromGameSettings());
     SetUpdating(true);
 }
 
@@ -136,35 +135,36 @@ void TrackingManager::TrackWallet(int32_t changeValue) {
 }
 
 void TrackingManager::TrackMilestoneClaim(int32_t itemId, const std::string& itemName) {
-    TrackQuestClaimEvent e;
-    e.item_id = itemId;
-    e.item_type = "milestone";
-    e.item_name = itemName;
-    analyticsApi->AddEvent("object.unlocked.user", EventType::monetization, std::move(e));
+    TrackQuestClaim(itemId, "milestone", itemName);
 }
 
 void TrackingManager::TrackMissionClaim(int32_t itemId, const std::string& itemName) {
+    TrackQuestClaim(itemId, "mission", itemName);
+}
+
+void TrackingManager::TrackQuestClaim(int32_t itemId, const char* itemType, const std::string& itemName) {
     TrackQuestClaimEvent e;
     e.item_id = itemId;
-    e.item_type = "mission";
+    e.item_type = itemType;
     e.item_name = itemName;
     analyticsApi->AddEvent("object.unlocked.user", EventType::monetization, std::move(e));
 }
 
 void TrackingManager::TrackPayoutCardReceived(int32_t itemId, int32_t cost, const std::string& value) {
-    TrackPayoutCardEvent e;
-    e.item_id = itemId;
-    e.cost = cost;
-    e.value = value;
-    analyticsApi->AddEvent("payout_card.receive.user", EventType::monetization, std::move(e));
+    TrackPayoutCard("payout_card.receive.user", itemId, cost, value);
 }
 
 void TrackingManager::TrackPayoutCardClaimed(int32_t itemId, int32_t cost, const std::string& value) {
+    TrackPayoutCard("payout_card.claim.user", itemId, cost, value);
+}
+
+void TrackingManager::TrackPayoutCard(const char* eventName, int32_t itemId, int32_t cost,
+                                      const std::string& value) {
     TrackPayoutCardEvent e;
     e.item_id = itemId;
     e.cost = cost;
     e.value = value;
-    analyticsApi->AddEvent("payout_card.claim.user", EventType::monetization, std::move(e));
+    analyticsApi->AddEvent(eventName, EventType::monetization, std::move(e));
 }
 
 void TrackingManager::TrackFtueAction(const std::string& name) {
@@ -174,15 +174,17 @@ void TrackingManager::TrackFtueAction(const std::string& name) {
 // ---- Attribution events ----
 
 void TrackingManager::TrackCoins(double valueChange) {
-    InstallAttribution::Current().PublishPredefinedEvent(
-        PredefinedAttributionEvent::Make(valueChange > 0 ? Kind::ResourceGained : Kind::ResourceSpent,
-                                         {"currency", "coins", ""}, valueChange));
+    TrackCurrencyResource("coins", valueChange);
 }
 
 void TrackingManager::TrackDollars(double valueChange) {
+    TrackCurrencyResource("dollars", valueChange);
+}
+
+void TrackingManager::TrackCurrencyResource(const char* currency, double valueChange) {
     InstallAttribution::Current().PublishPredefinedEvent(
         PredefinedAttributionEvent::Make(valueChange > 0 ? Kind::ResourceGained : Kind::ResourceSpent,
-                                         {"currency", "dollars", ""}, valueChange));
+                                         {"currency", currency, ""}, valueChange));
 }
 
 void TrackingManager::PublishPredefined(PredefinedAttributionEvent event) {

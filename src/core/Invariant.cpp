@@ -14,6 +14,16 @@ std::string_view Trim(std::string_view s) {
         s.remove_suffix(1);
     return s;
 }
+
+// The whole text (spaces around it and a leading '+' allowed) as a number of type T.
+template <class T> std::optional<T> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    T v = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+    return v;
+}
 } // namespace
 
 std::string Format(double value) {
@@ -38,21 +48,11 @@ std::string Format(long long value) {
 }
 
 std::optional<double> ParseDouble(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
-    return v;
+    return ParseNumber<double>(text);
 }
 
 std::optional<long long> ParseLong(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    long long v = 0;
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty()) return std::nullopt;
-    return v;
+    return ParseNumber<long long>(text);
 }
 
 std::optional<int> ParseInt(std::string_view text) {

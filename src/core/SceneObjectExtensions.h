@@ -5,10 +5,10 @@
 namespace sp {
 
 struct SceneObjectExtensions {
-    // Changes the object's own active flag only when it differs, so that nothing is notified
-    // when nothing changes.
+    // Sets the object's own active flag; a null object is left alone. SetActive itself notifies
+    // nothing when the flag does not change.
     static void SetActiveFast(SceneObject* object, bool active) {
-        if (object && object->activeSelf() != active) object->SetActive(active);
+        if (object) object->SetActive(active);
     }
 };
 

@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
-#include <vector>
+#include <map>
 
 namespace sp {
 
@@ -33,16 +33,8 @@ void LocalNotificationsManager::ScheduleLocalNotificationWithUtcTimestamp(const 
         return;
     }
     Log::Info("Schedule notification at: " + std::to_string(i_timestamp));
-    auto& table = manager->ScheduledNotifications;
-    if (auto it = table.find(i_title); it != table.end()) {
-        it->second.title = i_title;
-        it->second.message = i_message;
-        it->second.group = i_group;
-        it->second.utcTimestamp = i_timestamp;
-    } else {
-        table.emplace(i_title,
-                      NotificationDescriptor{i_title, i_message, i_timestamp, NotificationGroup::All});
-    }
+    manager->ScheduledNotifications.insert_or_assign(
+        i_title, NotificationDescriptor{i_title, i_message, i_timestamp, i_group});
 }
 
 void LocalNotificationsManager::RemoveNotification(const std::string& i_title) {
@@ -72,15 +64,10 @@ void LocalNotificationsManager::ScheduleAll() {
     Log::Info("Setting Notifications OnPause=====================" +
               std::to_string(ScheduledNotifications.size()));
     const int64_t now = TimerUtility::CurrentTs();
-    std::vector<std::string> past;
-    for (const auto& [title, entry] : ScheduledNotifications) {
-        if (now < entry.utcTimestamp)
-            SendToDevice(entry, now);
-        else
-            past.push_back(title);
-    }
-    for (const std::string& title : past)
-        ScheduledNotifications.erase(title);
+    for (const auto& [title, entry] : ScheduledNotifications)
+        if (now < entry.utcTimestamp) SendToDevice(entry, now);
+    std::erase_if(ScheduledNotifications,
+                  [now](const auto& item) { return now >= item.second.utcTimestamp; });
 }
 
 void LocalNotificationsManager::SendToDevice(const NotificationDescriptor& entry, int64_t now) {

@@ -82,11 +82,7 @@ public:
     }
 
     // A client that has had its first resume.
-    std::shared_ptr<Api> StartedApi() {
-        auto api = Api::Create(Api::Settings::FromGameSettings());
-        api->OnPause(false);
-        return api;
-    }
+    std::shared_ptr<Api> StartedApi() { return Api::CreateResumed(Api::Settings::FromGameSettings()); }
 
     // The tracking manager with the online manager it waits for; the attribution has been asked
     // for the player id and not answered yet.

@@ -1,7 +1,6 @@
 #include "analytics/Api.h"
 #include "analytics/TrackScreenTime.h"
 #include "backend/BackendTestServer.h"
-#include "platform/StorageFolders.h"
 #include "platform/http/CurlHttpTransport.h"
 
 #include <map>
@@ -15,25 +14,18 @@ protected:
     TestWorld world{4242};
     BackendTestServer backend;
     std::shared_ptr<CurlHttpTransport> transport = std::make_shared<CurlHttpTransport>(world.engine);
-    std::shared_ptr<Api> api;
-    StorageFolders previousFolders = StorageFolders::Current();
+    std::shared_ptr<Api> api; // parks its queue in the world's temporary cache folder
 
     void TearDown() override {
         // Closing the client's connections first lets the server stop without waiting them out.
         api.reset();
         HttpTransport::Install(nullptr);
         transport.reset();
-        StorageFolders::SetCurrent(previousFolders);
     }
 
     void SetUp() override {
-        StorageFolders f;
-        f.persistentData = world.dir.path() / "data";
-        f.cache = world.dir.path() / "cache";
-        StorageFolders::SetCurrent(f);
         HttpTransport::Install(transport);
-        api = Api::Create(Settings(backend.settings.eventsAuthorizationKey));
-        api->OnPause(false);
+        api = Api::CreateResumed(Settings(backend.settings.eventsAuthorizationKey));
     }
 
     Api::Settings Settings(const std::string& key) const {
@@ -91,8 +83,7 @@ TEST_F(IngestionBackendTest, EveryEventArrivesAsSentInBatchesOfFourHundred) {
 }
 
 TEST_F(IngestionBackendTest, AWrongKeyIsRefusedAndTheEventsStayQueued) {
-    api = Api::Create(Settings("bm90IHRoZSBrZXk="));
-    api->OnPause(false);
+    api = Api::CreateResumed(Settings("bm90IHRoZSBrZXk="));
     Queue(0, 3);
     ASSERT_TRUE(RunUntil(
         [&] { return world.log.Has(LogLevel::Error, "Api call [Velloran.PostEventsResult]: 401"); }));

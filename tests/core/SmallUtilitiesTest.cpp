@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 
 namespace sp::test {
@@ -32,6 +33,20 @@ TEST(ListExtensions, ChunkByKeepsTheOrderAndPutsTheRestInTheLastChunk) {
         EXPECT_EQ(joined, list);
     }
     EXPECT_THROW(ListExtensions::ChunkBy(std::vector<int>{1}, 0), std::invalid_argument);
+}
+
+TEST(ListExtensions, ChunkByMovesTheElementsOutOfAListGivenUp) {
+    std::vector<std::unique_ptr<int>> list;
+    for (int i = 0; i < 5; ++i)
+        list.push_back(std::make_unique<int>(i));
+    auto chunks = ListExtensions::ChunkBy(std::move(list), 2);
+    std::vector<std::vector<int>> values;
+    for (auto& chunk : chunks) {
+        values.emplace_back();
+        for (auto& p : chunk)
+            values.back().push_back(*p);
+    }
+    EXPECT_EQ(values, (std::vector<std::vector<int>>{{0, 1}, {2, 3}, {4}}));
 }
 
 class Watcher : public Component {
