@@ -136,8 +136,7 @@ FrameTask RuntimeValues::RegisterForReminders() {
 
 FrameTask RuntimeValues::ScreenTimeTask() {
     co_await Until([] { return LoadedSave() != nullptr; });
-    co_await Until(
-        [] { return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished; });
+    co_await Until([] { return CsvLoadingManager::IsLoaded(); });
     for (;;) {
         co_await Seconds(1);
         SaveObject* save = LoadedSave();

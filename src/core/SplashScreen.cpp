@@ -45,9 +45,7 @@ FrameTask SplashScreen::Boot() {
     Advance();
     Note(2, "progress 1/7");
     co_await Seconds(stepTime);
-    co_await WaitFor(3, "the configuration tables", [] {
-        return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished;
-    });
+    co_await WaitFor(3, "the configuration tables", [] { return CsvLoadingManager::IsLoaded(); });
     Advance();
     Note(4, "progress 2/7");
     co_await Seconds(stepTime);

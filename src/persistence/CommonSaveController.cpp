@@ -20,7 +20,7 @@ void CommonSaveController::CheckAndPerformGeneralReset(const Config& c, bool fir
             save->gr = now.ticks;
         }
     }
-    if (SaveManager* m = SaveManager::instanceOrNull()) m->RequestSave();
+    SaveManager::Request();
 }
 
 void CommonSaveController::InitRewardList(int n) {

@@ -9,10 +9,6 @@ namespace sp {
 
 namespace {
 const std::vector<int> kNoCounts;
-
-void RequestSave() {
-    if (SaveManager* m = SaveManager::instanceOrNull()) m->RequestSave();
-}
 } // namespace
 
 void CommonSaveManager::OnCreated() {
@@ -42,19 +38,18 @@ SaveObject& CommonSaveManager::saveObject() const {
 }
 
 FrameTask CommonSaveManager::LoadSequence() {
-    co_await Until(
-        [] { return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished; });
+    co_await Until([] { return CsvLoadingManager::IsLoaded(); });
     co_await Until([] { return SaveManager::exists() && SaveManager::instance()->saveObject(); });
     co_await Until([] { return InventoryManager::exists(); });
     InstantiateWhenLoaded();
     if (FeatureSave* s = record()) {
         if (startAvailable) {
             s->hf = true;
-            RequestSave();
+            SaveManager::Request();
         }
         if (s->hf && !s->d) {
             Discover();
-            RequestSave();
+            SaveManager::Request();
         }
     }
     controller->AfterLoad();

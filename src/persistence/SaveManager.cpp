@@ -22,8 +22,7 @@ void SaveManager::OnCreated() {
 FrameTask SaveManager::StartUp() {
     co_await EndOfFrame();
     if (isOnline()) co_return; // the save arrives through LoadSaveFromServer
-    co_await Until(
-        [] { return CsvLoadingManager::exists() && CsvLoadingManager::instance()->loadingFinished; });
+    co_await Until([] { return CsvLoadingManager::IsLoaded(); });
     if (saveObject_) co_return;
     auto text = LocalFilePathAssistant::LoadFile(SaveFileName, LocalFilePathAssistant::FilePath::SaveFolder);
     std::optional<SaveObject> save;

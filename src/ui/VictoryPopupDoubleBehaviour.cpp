@@ -16,7 +16,7 @@ void PayAgain(const std::vector<CurrencyValue>& list) {
             inventory->AddAmount(v.currency, v.value);
     for (const CurrencyValue& v : list)
         GlobalCallbacks::CurrencyChangedDlg.NotifyAction(v);
-    if (SaveManager* save = SaveManager::instanceOrNull()) save->RequestSave();
+    SaveManager::Request();
     if (PopupFactory* factory = PopupFactory::instanceOrNull()) factory->ShowVictoryAnotherPopup(list);
 }
 
